@@ -1,0 +1,123 @@
+#pragma once
+// The program's shared state: one instance for the program, a fresh one per test.
+#include <QString>
+#include <QStringList>
+#include <QRect>
+#include <QVector>
+#include <array>
+#include <vector>
+#include <cstdint>
+
+// Booleans kept as in the files: True = -1, False = 0.
+using Booléen = std::int16_t;
+constexpr Booléen Vrai = -1;
+constexpr Booléen Faux = 0;
+
+struct TypeObjet {
+    std::int16_t Y = 0;
+    std::int16_t X = 0;
+    bool Placé = false;
+    QString Nom;
+    bool Exclu = false;
+    std::uint8_t Région = 0;
+    std::array<std::int32_t, 3> PointsPerdus{};   // 0: whole game, 1 and 2: per stage
+    std::array<bool, 3> Trouvé{};
+};
+
+struct TypeScore {
+    QString Nom;
+    std::int32_t Valeur = 0;   // 0: empty row
+};
+
+struct TypeScoreFichier {
+    TypeScore Score;
+    std::int16_t Niveau = 0;
+};
+
+struct TypeSegment {
+    std::uint8_t Couche = 0;
+    std::int16_t X = 0;
+    std::uint8_t Objet = 0;
+};
+
+struct TypeLogiciel {
+    QString Clé;              // registry key name of the program
+    QString Nom;
+    QString VersionInstallée;
+    QString DateInstallée;
+    QString DernièreVersion;
+    QString DateDernièreVersion;
+    QString Titre;
+    bool Installé = false;
+};
+
+constexpr int NbObjetsTotal = 133;
+constexpr int MaxSegments = 26001;   // runs per hit-map layer
+constexpr int MaxLignes = 1143;      // entries of DébutLigne per layer
+
+struct Etat {
+    // Start-up and settings
+    QString SautLigne = QStringLiteral("\r\n");
+    QString CheminProgramme;
+    QString VersionProgramme;
+    int Langue = 1;
+    int NbLangues = 1;
+    int NbTextes = 0;
+    QStringList Textes;
+    QStringList FichiersAide;
+    QStringList FichiersInfo;
+    QStringList CheminsInfo;
+    QString Joueur;
+    QString RépertoireSauvegarde;
+    QString RépertoireInformation;
+    QString NomFichierParam;
+    QString SonSystèmeExclamation, SonSystèmeAsterisk, SonSystèmeHand, SonSystèmeQuestion;
+
+    // Objects and hit map
+    std::array<TypeObjet, NbObjetsTotal + 1> Objets{};   // entry 0 stays empty
+    std::array<std::vector<TypeSegment>, 2> Segments{std::vector<TypeSegment>(MaxSegments),
+                                                     std::vector<TypeSegment>(MaxSegments)};
+    std::array<std::array<std::int16_t, MaxLignes>, 2> DébutLigne{};
+    QString FichierPoints;
+
+    // Game
+    int ModeJeu = 0;            // 0 none, 1-2 playing that stage, 4 defining a set-up, 5 showing one, 6 revision
+    int CarteAffichée = 0;
+    int Niveau = 0;
+    bool ModeApprentissage = false;
+    bool AideActive = false;
+    bool AssistanceUtilisée = false;
+    bool PartieIntacte = true;
+    bool PartieTerminée = false;
+    bool ModeRévision = false;
+    bool StatsDisponibles = false;
+    bool SonActif = true;
+    bool ConseilAffiché = false;
+    std::array<int, 3> OrdreEtapes{};           // entries 1 and 2; 0 = none
+    std::array<int, 3> NbRestants{};            // per stage
+    std::array<int, 3> NbObjetsJoués{};         // per stage
+    std::int32_t Score = 0;
+    int NumObjetCherché = 0;
+    int NbErreurs = 0;
+    int NumObjetFiche = 0;
+    int NiveauAffiché = 0;
+    bool UtiliserAuLancement = false;
+
+    // Best scores, levels 1 to 4
+    std::array<std::array<TypeScore, 10>, 5> MeilleursScores{};
+    std::array<int, 5> NbScores{};
+
+    // Dialog requests and results
+    int ModeDialogue = 0;
+    int ModeSélection = 0;
+    bool RésultatDialogue = false;
+
+    // Screen
+    QRect ZoneTravail;
+    QRect OrigineCarte;
+    int LargeurEcran = 0, HauteurEcran = 0, CouleursEcran = 0;
+    int BasZoneTravail = 0;
+
+    // Series of programs
+    QVector<TypeLogiciel> ListeLogiciels;
+};

@@ -1,0 +1,47 @@
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+RépondeurMessages& répondeur()
+{
+    static RépondeurMessages r;
+    return r;
+}
+}
+
+void InstallerRépondeurMessages(RépondeurMessages r)
+{
+    répondeur() = std::move(r);
+}
+
+RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessage boutons,
+                       const QString& titre, QWidget* parent)
+{
+    if (répondeur())
+        return répondeur()(MessageAffiché{texte, titre, icône, boutons});
+
+    QMessageBox boîte(parent ? parent : QApplication::activeWindow());
+    boîte.setWindowTitle(titre);
+    boîte.setText(texte);
+    switch (icône) {
+    case IcôneMessage::Critique: boîte.setIcon(QMessageBox::Critical); break;
+    case IcôneMessage::Question: boîte.setIcon(QMessageBox::Question); break;
+    case IcôneMessage::Exclamation: boîte.setIcon(QMessageBox::Warning); break;
+    case IcôneMessage::Information: boîte.setIcon(QMessageBox::Information); break;
+    case IcôneMessage::Aucune: break;
+    }
+    if (boutons == BoutonsMessage::OuiNon) {
+        QPushButton* oui = boîte.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+        QPushButton* non = boîte.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+        boîte.setDefaultButton(oui);
+        boîte.setEscapeButton(non);
+        boîte.exec();
+        return boîte.clickedButton() == oui ? RéponseMessage::Oui : RéponseMessage::Non;
+    }
+    boîte.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    boîte.exec();
+    return RéponseMessage::OK;
+}
