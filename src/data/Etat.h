@@ -106,6 +106,8 @@ struct Etat {
     // Best scores, levels 1 to 4
     std::array<std::array<TypeScore, 10>, 5> MeilleursScores{};
     std::array<int, 5> NbScores{};
+    // Statistics order of the last stage sorted: entries 1 to NbObjets hold object numbers.
+    std::array<int, NbObjetsTotal + 1> Tri{};
 
     // Dialog requests and results
     int ModeDialogue = 0;
