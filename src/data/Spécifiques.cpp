@@ -1,0 +1,6 @@
+#include "data/Spécifiques.h"
+
+void CompléterSpécifique(QString&) {}
+void CompléterSpécifique(int&) {}
+void NommerFichierSpécifique() {}
+void ActualiserSpécifique() {}
