@@ -1,0 +1,168 @@
+#pragma once
+// The main window: the scrollable map at the left, the play column at the right, the set-up
+// panel over the map's top-right corner when a set-up is shown, and the menu bar.
+// Its controls are public members named as the game code knows them; control arrays are indexed
+// from their first element (Digit 0 … 6, Reste 1 … 3, LBLParam 1 … 9, Bouton 1 … 6, BTN 1 … 2;
+// element 0 of the 1-based arrays is unused). Positions are pixels of the client area (the
+// central widget, below the menu bar).
+#include "data/Etat.h"
+#include "mainwindow/Controles.h"
+#include "mainwindow/Graphismes.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QVector>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QNetworkAccessManager;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTextEdit;
+
+class EcranPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window with its controls at their designed places and runs its load
+    // (screen size, then the start-up set-up).
+    explicit EcranPrincipal(Etat& e, QWidget* parent = nullptr);
+    ~EcranPrincipal() override;
+
+    Etat& e;
+
+    // The picture library.
+    Graphismes graphismes;
+
+    // The client area under the menu bar: every control below lives in it.
+    QWidget* zoneClient = nullptr;
+
+    // Play column
+    QLabel* QueFaire = nullptr;
+    QLabel* TexteAChercher = nullptr;
+    ImageCliquable* ImageRecherchée = nullptr;
+    QGroupBox* BoîteRestants = nullptr;
+    std::array<QLineEdit*, 4> Reste{};    // 1 … 3, 1 the units
+    QGroupBox* BoîteScore = nullptr;
+    std::array<QLineEdit*, 7> Digit{};    // 0 the sign, 1 … 6 the digits, 1 the units
+    QPushButton* BoutonPasse = nullptr;
+    QPushButton* BoutonGruge = nullptr;
+    ImageCliquable* AmpouleAllumée = nullptr;
+    ImageCliquable* AmpouleEteinte = nullptr;
+
+    // Map viewport and what it holds
+    QFrame* carte = nullptr;
+    std::array<ImageCliquable*, 1> ImageRégion{};
+    QVector<ImageCliquable*> Pays;            // 0 the template; 1 … NbObjets(CarteAffichée)
+    QVector<ImageCliquable*> inv;             // same
+    QVector<ImageCliquable*> Apprentissage;   // 0 the template; 1 … 50 from start-up on
+    QScrollBar* BarreH = nullptr;
+    QScrollBar* BarreV = nullptr;
+
+    // Set-up panel (hidden)
+    std::array<QLabel*, 10> LBLParam{};       // 1 … 9
+    std::array<QCheckBox*, 7> Bouton{};       // 1 … 6
+    std::array<QPushButton*, 3> BTN{};        // 1 OK, 2 Annuler
+    LigneGrise* CadreLigne1 = nullptr;
+    LigneGrise* CadreLigne2 = nullptr;
+    LigneGrise* CadreLigne3 = nullptr;
+    LigneGrise* CadreLigne4 = nullptr;
+    QLabel* CadreLabel1 = nullptr;
+    QLabel* CadreLabel2 = nullptr;
+    QLabel* CadreLAbel3 = nullptr;
+    QRadioButton* CadreBouton1 = nullptr;
+    QRadioButton* CadreBouton2 = nullptr;
+
+    // Version check (hidden)
+    QNetworkAccessManager* Inet1 = nullptr;
+    QTextEdit* RichTextBox1 = nullptr;
+
+    // Menus: the title of each drop-down menu and each command is an action.
+    QAction* MenuFichier = nullptr;
+    QAction* FichierNouveau = nullptr;
+    QAction* FichierEnregistrer = nullptr;
+    QAction* FichierLire = nullptr;
+    QAction* FichierVersion = nullptr;
+    QAction* FichierQuitter = nullptr;
+    QAction* MenuParamétrer = nullptr;
+    QAction* MenuAfficheParamètres = nullptr;
+    QAction* MenuDéfaut = nullptr;
+    QAction* MenuRecharger = nullptr;
+    QAction* MenuDéfinir = nullptr;
+    QAction* MenuSon = nullptr;
+    QAction* MenuInf = nullptr;
+    QAction* MenuEditerInfo = nullptr;
+    QAction* MenuScores = nullptr;
+    QAction* ScoreEnCours = nullptr;
+    QAction* ScoreFacile = nullptr;
+    QAction* ScoreMoyen = nullptr;
+    QAction* ScoreDifficile = nullptr;
+    QAction* ScoreExpert = nullptr;
+    QAction* MenuRazScores = nullptr;
+    QAction* MenuRévision = nullptr;
+    QAction* MenuRévisionFleuves = nullptr;
+    QAction* MenuRévisionSommets = nullptr;
+    QAction* MenuLangue = nullptr;
+    QAction* MenuFrançais = nullptr;
+    QAction* MenuAllemand = nullptr;
+    QAction* MenuAutreLangue = nullptr;
+    QAction* MenuAide = nullptr;
+    QAction* MenuAPropos = nullptr;
+
+    // The five sound paths, set at start-up.
+    QString SonErreur;
+    QString SonBonneRéponse;
+    QString SonGagné;
+    QString SonPerdu;
+    QString SonFiche;
+
+    // Creates one marker inside the viewport, hidden, wired to the click of its array.
+    enum class TableauMarqueurs { Pays, inv, Apprentissage };
+    ImageCliquable* CréerMarqueur(TableauMarqueurs tableau, int index);
+
+    // Event handlers. A click is judged at the cursor position (PositionCurseur).
+    void Form_Load();
+    void Form_Activate();
+    void ImageRégion_Click(int Index);
+    void Pays_Click(int Index);
+    void inv_Click(int Index);
+    void Apprentissage_Click(int Index);
+    void BarreH_Change();
+    void BarreV_Change();
+    void BoutonPasse_Click();
+    void BoutonGruge_Click();
+    void CadreBouton1_Click();
+    void CadreBouton2_Click();
+    void FichierQuitter_Click();
+    void MenuSon_Click();
+
+    // For tests: the click of a control delivered at a global (screen) position; the cursor
+    // seam is set to that position, then the control's click handler runs.
+    void cliquerCarte(QPoint global);
+    void cliquerMarqueur(TableauMarqueurs tableau, int index, QPoint global);
+
+    // The window was closed by Quit (the program then ends).
+    bool Fermée() const { return fermée; }
+
+protected:
+    void changeEvent(QEvent* ev) override;
+    void closeEvent(QCloseEvent* ev) override;
+    void moveEvent(QMoveEvent* ev) override;
+    void resizeEvent(QResizeEvent* ev) override;
+
+private:
+    void construireControles();
+    void construireMenus();
+    void relierEvénements();
+    void suivreCadreFenêtre();
+    bool fermée = false;
+    bool fermetureAutorisée = false;
+    QMargins margesCadre;   // the window manager's frame around the client area, once known
+    friend void MettreEnPageCarte(EcranPrincipal& f);
+};
