@@ -1,5 +1,6 @@
 #pragma once
 // The program's shared state: one instance for the program, a fresh one per test.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QRect>
@@ -40,15 +41,22 @@ struct TypeSegment {
     std::uint8_t Objet = 0;
 };
 
+// One program of the series. Versions are texts compared as texts; 01/01/1900 means no date,
+// and an entry taken from the resources has the zero date 30/12/1899 as its installed date.
 struct TypeLogiciel {
-    QString Clé;              // registry key name of the program
-    QString Nom;
-    QString VersionInstallée;
-    QString DateInstallée;
-    QString DernièreVersion;
-    QString DateDernièreVersion;
-    QString Titre;
-    bool Installé = false;
+    QString Nom;                // the program's key (registry subkey, Updates value, page entries)
+    QString Titre;              // shown in the news reminder; may be empty
+    QString VersionInstallée;   // empty: not installed; "0.00": subkey without a readable version
+    QDate DateInstallée;
+    QString VersionConnue;      // latest version known
+    QDate DateConnue;
+};
+
+// One display mode: width, height, bits per pixel.
+struct TypeModeAffichage {
+    std::int32_t Largeur = 0;
+    std::int32_t Hauteur = 0;
+    std::int32_t Bits = 0;
 };
 
 constexpr int NbObjetsTotal = 133;
@@ -118,8 +126,12 @@ struct Etat {
     QRect ZoneTravail;
     QRect OrigineCarte;
     int LargeurEcran = 0, HauteurEcran = 0, CouleursEcran = 0;
+    // The loading window's search for a better display mode: entries 1 on hold the modes
+    // retained, entry 0 the result; NbModesMax is the upper index.
+    QVector<TypeModeAffichage> ModesAffichage;
+    std::int16_t NbModesMax = 0;
     int BasZoneTravail = 0;
 
     // Series of programs
-    QVector<TypeLogiciel> ListeLogiciels;
+    QVector<TypeLogiciel> ListeLogiciels;   // in the order entries were added; NbLogiciels is its size
 };
