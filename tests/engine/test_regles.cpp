@@ -197,7 +197,7 @@ TEST(EtapeSuivante, SelonLOrdreEtLesObjetsRestants)
     }
 }
 
-TEST(Statistiques, UneNouvellePartieEffaceLesPertesEtLesObjetsTrouvésDesDeuxEtapes)
+TEST(StatistiquesDeLaPartie, UneNouvellePartieEffaceLesPertesEtLesObjetsTrouvésDesDeuxEtapes)
 {
     Etat e;
     e.Objets[1].PointsPerdus = {5, 5, 0};
