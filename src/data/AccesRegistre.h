@@ -1,0 +1,21 @@
+#pragma once
+// Text values under a registry key named by its full path, e.g.
+// "HKEY_CURRENT_USER\Software\Calvenor\torvane". Nothing here shows a message; the value
+// operations answer 0 (done), -1 (the key cannot be opened) or -2 (the value cannot be read or written).
+#include <QString>
+
+// An open key's handle, to be closed with FermerClé; -1 when the key cannot be opened.
+long OuvrirClé(const QString& chemin);
+// 0 when the handle was open and is now closed, -1 otherwise.
+int FermerClé(long clé);
+// Creates the key and every missing key above it, under HKEY_CURRENT_USER only:
+// 0 when the key exists afterwards, -1 when it cannot be created, -2 for another hive.
+int CréerClé(const QString& chemin);
+// On -1 and -2, `valeur` keeps what it held. A value longer than 255 characters cannot be read (-2).
+int LireValeurRegistre(const QString& chemin, const QString& nom, QString& valeur);
+// Never creates the key: -1 when it does not exist.
+int EcrireValeurRegistre(const QString& chemin, const QString& nom, const QString& valeur);
+int EcrireValeurRegistreBis(const QString& chemin, const QString& nom, const QString& valeur);
+// Name of subkey `index` (from 0, in the registry's order) of an open key: 0 and `nom`, or -1
+// past the last subkey or for a handle that is not open.
+int EnumérerSousClé(long clé, int index, QString& nom);

@@ -1,0 +1,88 @@
+#include "DossierProtege.h"
+#include "Fixture.h"
+#include "data/Chemins.h"
+
+#include <QFile>
+
+TEST(Chemins, CheminCompletEtExtraireRépertoire)
+{
+    EXPECT_EQ(CheminComplet("/jeux", "TORVANE.SCL"), "/jeux/TORVANE.SCL");
+    EXPECT_EQ(CheminComplet("/jeux/", "TORVANE.SCL"), "/jeux/TORVANE.SCL");
+    EXPECT_EQ(CheminComplet("", "TORVANE.SCL"), "/TORVANE.SCL");
+    EXPECT_EQ(CheminComplet("/", "a"), "/a");
+    EXPECT_EQ(ExtraireRépertoire("TORVANE.SCL"), "");
+    EXPECT_EQ(ExtraireRépertoire("/jeux/parties/a.CAL"), "/jeux/parties/");
+    EXPECT_EQ(ExtraireRépertoire("/jeux/"), "/jeux/");
+    EXPECT_EQ(ExtraireRépertoire("/a"), "/");
+    EXPECT_EQ(ExtraireRépertoire(""), "");
+}
+
+class TestEcritureDossier : public FixtureValdorine {
+protected:
+    // A writable folder whose path, final '/' included, is exactly `longueur` characters long.
+    QString dossierDeLongueur(int longueur)
+    {
+        QString d = racine.path() + QStringLiteral("/");
+        const int reste = longueur - d.size() - 1;
+        if (reste < 1)
+            return {};
+        d += QString(reste, u'd');
+        QDir().mkpath(d);
+        return d;   // without its final '/'
+    }
+};
+
+TEST_F(TestEcritureDossier, LimiteDe118Caractères)
+{
+    struct Cas { int longueur; bool attendu; };
+    for (const Cas c : {Cas{100, true}, Cas{118, true}, Cas{119, false}, Cas{140, false}}) {
+        QString d = dossierDeLongueur(c.longueur);
+        ASSERT_FALSE(d.isEmpty());
+        EXPECT_EQ(TesterEcritureDossier(d), c.attendu) << c.longueur;
+        EXPECT_EQ(d.size(), c.longueur);
+        EXPECT_TRUE(d.endsWith(u'/'));
+        EXPECT_FALSE(QFile::exists(d + QStringLiteral("~zut.tmp"))) << c.longueur;
+    }
+}
+
+TEST_F(TestEcritureDossier, SondePréexistanteSupprimée)
+{
+    QString d = dossierSauvegarde + QStringLiteral("/");
+    QFile sonde(d + QStringLiteral("~zut.tmp"));
+    ASSERT_TRUE(sonde.open(QIODevice::WriteOnly));
+    sonde.write("vieux");
+    sonde.close();
+    EXPECT_TRUE(TesterEcritureDossier(d));
+    EXPECT_EQ(d, dossierSauvegarde + QStringLiteral("/"));   // already ended with '/'
+    EXPECT_FALSE(QFile::exists(d + QStringLiteral("~zut.tmp")));
+}
+
+TEST_F(TestEcritureDossier, DossiersNonInscriptibles)
+{
+    QString absent = racine.filePath(QStringLiteral("absent"));
+    EXPECT_FALSE(TesterEcritureDossier(absent));
+    EXPECT_EQ(absent, racine.filePath(QStringLiteral("absent/")));
+
+    // A path through a plain file is never a folder, whoever runs the test.
+    QFile simple(racine.filePath(QStringLiteral("fichier")));
+    ASSERT_TRUE(simple.open(QIODevice::WriteOnly));
+    simple.close();
+    QString àTravers = racine.filePath(QStringLiteral("fichier/sous"));
+    EXPECT_FALSE(TesterEcritureDossier(àTravers));
+
+    QString vide;
+    TesterEcritureDossier(vide);
+    EXPECT_EQ(vide, "/");
+}
+
+TEST_F(TestEcritureDossier, DossierEnLectureSeule)
+{
+    const QString d = racine.filePath(QStringLiteral("protégé"));
+    QDir().mkpath(d);
+    DossierProtégé protection(d);
+    if (!protection.actif())
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    QString copie = d;
+    EXPECT_FALSE(TesterEcritureDossier(copie));
+    EXPECT_FALSE(QFile::exists(copie + QStringLiteral("~zut.tmp")));
+}
