@@ -7,6 +7,7 @@
 #include "platform/Polices.h"
 #include "data/AccesRegistre.h"
 #include "setup/Centrage.h"
+#include "startup/Reglages.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -20,7 +21,6 @@ namespace {
 constexpr int LargeurClient = 312;
 constexpr int HauteurClient = 303;
 constexpr int SujetNouvellePartie = 20;
-const QString CléProgramme = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\torvane");
 }
 
 NouvellePartie::NouvellePartie(EcranPrincipal& fenêtre)
