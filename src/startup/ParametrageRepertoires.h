@@ -16,8 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+// No Q_OBJECT: moc cannot read an accented class name, and the dialog declares no signals.
 class ParamétrageRépertoires : public QDialog {
-    Q_OBJECT
 public:
     // Builds the dialog and runs its load for e.ModeDialogue.
     explicit ParamétrageRépertoires(Etat& e, QWidget* parent = nullptr);
