@@ -1,0 +1,356 @@
+#include "DossierProtege.h"
+#include "Fixture.h"
+#include "data/AccesRegistre.h"
+#include "data/FichierLancement.h"
+#include "data/Textes.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+const QString CléProgramme = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\torvane");
+
+// One 128-byte record holding `item`.
+QByteArray Enreg(const QByteArray& item)
+{
+    return item + QByteArray(128 - item.size(), '\0');
+}
+QByteArray Entier(int v)
+{
+    char b[2];
+    qToLittleEndian<std::int16_t>(static_cast<std::int16_t>(v), b);
+    return QByteArray(b, 2);
+}
+QByteArray Long(std::int32_t v)
+{
+    char b[4];
+    qToLittleEndian<std::int32_t>(v, b);
+    return QByteArray(b, 4);
+}
+QByteArray Texte(const QByteArray& latin)
+{
+    return Entier(latin.size()) + latin;
+}
+QByteArray Score(const QByteArray& nom, std::int32_t valeur, int niveau)
+{
+    return Enreg(Texte(nom) + Long(valeur) + Entier(niveau));
+}
+
+struct Contenu {
+    QByteArray version = "Version 1.03 du 21/06/2006";
+    int langue = 1, étapes = 2, objets = 133, ordre1 = 1, ordre2 = 2;
+    QVector<int> exclus;   // catalogue entries left out
+    QByteArray scores;
+    QByteArray octets() const
+    {
+        QByteArray o = Enreg(Texte(version)) + Enreg(Entier(langue)) + Enreg(Entier(étapes)) + Enreg(Entier(objets)) +
+                       Enreg(Entier(ordre1)) + Enreg(Entier(ordre2));
+        for (int k = 1; k <= 133; ++k)
+            o += Enreg(Entier(exclus.contains(k) ? -1 : 0));
+        return o + scores;
+    }
+};
+
+}   // namespace
+
+class TestFichierLancement : public FixtureValdorine {
+protected:
+    void SetUp() override
+    {
+        FixtureValdorine::SetUp();
+        ChargerTextes(*etat);
+        etat->VersionProgramme = etat->Textes[0];
+        etat->RépertoireSauvegarde = dossierSauvegarde + QStringLiteral("/");
+        etat->NomFichierParam = QDir(dossierSauvegarde).filePath(QStringLiteral("MON.SCL"));
+        ASSERT_EQ(CréerClé(CléProgramme), 0);
+    }
+    QString défaut() const { return dossierSauvegarde + QStringLiteral("/TORVANE.SCL"); }
+    void poser(const QByteArray& o, const QString& chemin = {})
+    {
+        QFile f(chemin.isEmpty() ? etat->NomFichierParam : chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(o);
+    }
+    QByteArray lire(const QString& chemin = {}) const
+    {
+        QFile f(chemin.isEmpty() ? etat->NomFichierParam : chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void mettreScores()
+    {
+        etat->NbScores[2] = 3;
+        etat->MeilleursScores[2][0] = {QStringLiteral("Zoé"), 999000};
+        etat->MeilleursScores[2][1] = {QStringLiteral("Noël"), 12};
+        etat->MeilleursScores[2][2] = {QStringLiteral("Anne"), -500000};
+    }
+    void attendreDéfautAprès(const QString& refusé, bool avecMessage)
+    {
+        if (avecMessage) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0].texte,
+                      refusé + QString::fromUtf8(" : Le fichier sélectionné n'est pas interprétable !"));
+            EXPECT_EQ(messages[0].titre, "Erreur de format");
+            EXPECT_EQ(messages[0].icône, IcôneMessage::Exclamation);
+            EXPECT_EQ(messages[0].boutons, BoutonsMessage::OK);
+        } else {
+            EXPECT_TRUE(messages.isEmpty());
+        }
+        EXPECT_EQ(etat->NomFichierParam, défaut());
+        QString registre;
+        EXPECT_EQ(LireValeurRegistre(CléProgramme, "fichier de lancement", registre), 0);
+        EXPECT_EQ(registre, défaut());
+        EXPECT_EQ(etat->OrdreEtapes[1], 1);
+        EXPECT_EQ(etat->OrdreEtapes[2], 2);
+        for (int k = 1; k <= 133; ++k)
+            EXPECT_FALSE(etat->Objets[k].Exclu) << k;
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(etat->NbScores[n], 0) << n;
+            for (const TypeScore& s : etat->MeilleursScores[n])
+                EXPECT_TRUE(s.Nom.isEmpty() && s.Valeur == 0);
+        }
+    }
+};
+
+TEST_F(TestFichierLancement, EcritureSansScoresOctetParOctet)
+{
+    etat->OrdreEtapes = {0, 2, 0};
+    etat->Objets[1].Exclu = true;
+    etat->Objets[84].Exclu = true;
+    etat->Objets[133].Exclu = true;
+    mettreScores();   // not written
+    ASSERT_TRUE(EcrireFichierLancement(*etat, false));
+    Contenu attendu;
+    attendu.ordre1 = 2;
+    attendu.ordre2 = 0;
+    attendu.exclus = {1, 84, 133};
+    const QByteArray o = lire();
+    EXPECT_EQ(o.size(), 139 * 128);
+    EXPECT_EQ(o.size(), 17792);
+    EXPECT_EQ(o, attendu.octets());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TestFichierLancement, EcritureAvecScoresOctetParOctet)
+{
+    mettreScores();
+    etat->Langue = 1;
+    etat->OrdreEtapes = {0, 1, 2};
+    ASSERT_TRUE(EcrireFichierLancement(*etat, true));
+    Contenu attendu;
+    attendu.scores = Score("Zo\xE9", 999000, 2) + Score("No\xEBl", 12, 2) + Score("Anne", -500000, 2);
+    const QByteArray o = lire();
+    EXPECT_EQ(o.size(), 142 * 128);
+    EXPECT_EQ(o.left(139 * 128), attendu.octets().left(139 * 128));
+    for (int r = 139; r < 142; ++r)
+        EXPECT_EQ(o.mid(r * 128, 128).toHex(), attendu.octets().mid(r * 128, 128).toHex()) << "record " << r + 1;
+
+    // Forty rows: the largest file.
+    for (int n = 1; n <= 4; ++n) {
+        etat->NbScores[n] = 10;
+        for (int r = 0; r < 10; ++r)
+            etat->MeilleursScores[n][r] = {QStringLiteral("J%1").arg(r), 1000 - r};
+    }
+    ASSERT_TRUE(EcrireFichierLancement(*etat, true));
+    EXPECT_EQ(lire().size(), 22912);
+}
+
+TEST_F(TestFichierLancement, AllerRetour)
+{
+    etat->OrdreEtapes = {0, 2, 1};
+    for (int k : {3, 50, 90})
+        etat->Objets[k].Exclu = true;
+    mettreScores();
+    etat->NbScores[4] = 1;
+    etat->MeilleursScores[4][0] = {QStringLiteral("Expert œ€’"), 3};
+    ASSERT_TRUE(EcrireFichierLancement(*etat, true));
+
+    const QString nom = etat->NomFichierParam;
+    auto relu = std::make_unique<Etat>();
+    relu->VersionProgramme = etat->VersionProgramme;
+    relu->Textes = etat->Textes;
+    relu->NomFichierParam = nom;
+    relu->Langue = 1;
+    ChargerFichierLancement(*relu);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(relu->NomFichierParam, nom);
+    EXPECT_EQ(relu->OrdreEtapes[1], 2);
+    EXPECT_EQ(relu->OrdreEtapes[2], 1);
+    for (int k = 1; k <= 133; ++k)
+        EXPECT_EQ(relu->Objets[k].Exclu, k == 3 || k == 50 || k == 90) << k;
+    EXPECT_EQ(relu->NbScores[1], 0);
+    EXPECT_EQ(relu->NbScores[2], 3);
+    EXPECT_EQ(relu->NbScores[3], 0);
+    EXPECT_EQ(relu->NbScores[4], 1);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(relu->MeilleursScores[2][r].Nom, etat->MeilleursScores[2][r].Nom);
+        EXPECT_EQ(relu->MeilleursScores[2][r].Valeur, etat->MeilleursScores[2][r].Valeur);
+    }
+    EXPECT_EQ(relu->MeilleursScores[4][0].Nom, QString::fromUtf8("Expert œ€’"));
+}
+
+TEST_F(TestFichierLancement, VersionsAcceptéesEtLangueIgnorée)
+{
+    for (const QByteArray v : {QByteArray("Version 1.02 du 01/01/2005"), QByteArray("Version 1.10 du 01/01/2009"),
+                               QByteArray("Version 1.03")}) {
+        Contenu c;
+        c.version = v;
+        c.langue = 7;
+        c.ordre1 = 2;
+        c.ordre2 = 0;
+        c.exclus = {5};
+        c.scores = Score("A", 10, 1) + Score("ignoré", 99, 0) + Score("B", 5, 1);
+        poser(c.octets());
+        const QString nom = etat->NomFichierParam;
+        etat->Langue = 1;
+        ChargerFichierLancement(*etat);
+        EXPECT_TRUE(messages.isEmpty()) << v.constData();
+        EXPECT_EQ(etat->NomFichierParam, nom);
+        EXPECT_EQ(etat->Langue, 1);
+        EXPECT_EQ(etat->OrdreEtapes[1], 2);
+        EXPECT_EQ(etat->OrdreEtapes[2], 0);
+        EXPECT_TRUE(etat->Objets[5].Exclu);
+        EXPECT_EQ(etat->NbScores[1], 2);
+        EXPECT_EQ(etat->MeilleursScores[1][1].Nom, "B");
+    }
+}
+
+TEST_F(TestFichierLancement, DixScoresDUnNiveau)
+{
+    Contenu c;
+    for (int r = 0; r < 10; ++r)
+        c.scores += Score(QByteArray("J") + QByteArray::number(r), 100 - r, 3);
+    poser(c.octets());
+    ChargerFichierLancement(*etat);
+    EXPECT_TRUE(messages.isEmpty());
+    ASSERT_EQ(etat->NbScores[3], 10);
+    EXPECT_EQ(etat->MeilleursScores[3][0].Nom, "J0");
+    EXPECT_EQ(etat->MeilleursScores[3][9].Valeur, 91);
+}
+
+TEST_F(TestFichierLancement, FichiersRefusés)
+{
+    struct Cas { const char* quoi; QByteArray octets; };
+    std::vector<Cas> cas;
+    auto ajouter = [&](const char* quoi, auto modifier) {
+        Contenu c;
+        modifier(c);
+        cas.push_back({quoi, c.octets()});
+    };
+    ajouter("autre version majeure", [](Contenu& c) { c.version = "Version 2.00 du 01/01/2010"; });
+    ajouter("pas de Version", [](Contenu& c) { c.version = "Versoin 1.03 du 21/06/2006"; });
+    ajouter("version vide", [](Contenu& c) { c.version = ""; });
+    ajouter("trois étapes", [](Contenu& c) { c.étapes = 3; });
+    ajouter("132 objets", [](Contenu& c) { c.objets = 132; });
+    ajouter("niveau 5", [](Contenu& c) { c.scores = Score("A", 1, 1) + Score("B", 1, 5); });
+    ajouter("niveau -1", [](Contenu& c) { c.scores = Score("A", 1, -1); });
+    ajouter("étape 3 dans l'ordre", [](Contenu& c) { c.ordre1 = 3; });
+    ajouter("étape -1 dans l'ordre", [](Contenu& c) { c.ordre2 = -1; });
+    ajouter("onzième score", [](Contenu& c) {
+        for (int r = 0; r < 11; ++r)
+            c.scores += Score("J", 100 - r, 1);
+    });
+    ajouter("nom plus long que l'enregistrement", [](Contenu& c) {
+        c.scores = Texte(QByteArray(124, 'x')) + Long(1) + Entier(1);   // 132 bytes: runs into the next record
+    });
+    cas.push_back({"tronqué", Contenu().octets().left(100 * 128)});
+    cas.push_back({"taille qui n'est pas un multiple de 128", Contenu().octets() + QByteArray(5, '\0')});
+    cas.push_back({"vide", QByteArray()});
+
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        messages.clear();
+        etat->NomFichierParam = QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL"));
+        poser(c.octets);
+        // What was in memory before goes in every case.
+        mettreScores();
+        etat->OrdreEtapes = {0, 2, 0};
+        etat->Objets[7].Exclu = true;
+        ChargerFichierLancement(*etat);
+        attendreDéfautAprès(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL")), true);
+        EXPECT_EQ(lire(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL"))), c.octets);   // left in place
+    }
+}
+
+TEST_F(TestFichierLancement, FichierAbsentOuSansNom)
+{
+    for (const QString nom : {QDir(dossierSauvegarde).filePath(QStringLiteral("ABSENT.SCL")), QString()}) {
+        messages.clear();
+        etat->NomFichierParam = nom;
+        mettreScores();
+        ChargerFichierLancement(*etat);
+        attendreDéfautAprès(nom, false);
+        EXPECT_FALSE(QFile::exists(défaut()));   // the default set-up is not written now
+    }
+}
+
+TEST_F(TestFichierLancement, NomRelatifDansLeDossierCourant)
+{
+    QDir::setCurrent(dossierSauvegarde);
+    etat->NomFichierParam = QStringLiteral("~tmp.~cf");
+    ASSERT_TRUE(EcrireFichierLancement(*etat, false));
+    EXPECT_EQ(lire(QDir(dossierSauvegarde).filePath(QStringLiteral("~tmp.~cf"))).size(), 139 * 128);
+    ChargerFichierLancement(*etat);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(etat->NomFichierParam, "~tmp.~cf");
+}
+
+TEST_F(TestFichierLancement, EchecDEcritureSignaléEtAncienFichierIntact)
+{
+    Contenu ancien;
+    ancien.scores = Score("Ancien", 42, 1);
+    poser(ancien.octets());
+
+    // A name too long for its record: the write fails part way.
+    etat->NbScores[1] = 1;
+    etat->MeilleursScores[1][0] = {QString(130, u'n'), 1};
+    EXPECT_FALSE(EcrireFichierLancement(*etat, true));
+    EXPECT_EQ(lire(), ancien.octets());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, QString::fromUtf8("Impossible d'écrire dans le répertoire spécifié ! (") +
+                                     etat->NomFichierParam + QStringLiteral(")"));
+    EXPECT_EQ(messages[0].titre, "Erreur");
+    EXPECT_EQ(messages[0].icône, IcôneMessage::Information);
+
+    // A folder that does not exist.
+    messages.clear();
+    etat->NomFichierParam = QDir(dossierSauvegarde).filePath(QStringLiteral("absent/MON.SCL"));
+    EXPECT_FALSE(EcrireFichierLancement(*etat, false));
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(TestFichierLancement, DossierEnLectureSeule)
+{
+    Contenu ancien;
+    poser(ancien.octets());
+    DossierProtégé protection(dossierSauvegarde);
+    if (!protection.actif())
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    etat->OrdreEtapes = {0, 2, 1};
+    EXPECT_FALSE(EcrireFichierLancement(*etat, true));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(lire(), ancien.octets());
+}
+
+TEST_F(TestFichierLancement, ViderEtCouleur)
+{
+    mettreScores();
+    etat->NbScores[1] = 10;
+    etat->MeilleursScores[1][9] = {QStringLiteral("x"), 5};
+    ViderMeilleursScores(*etat);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(etat->NbScores[n], 0);
+        for (const TypeScore& s : etat->MeilleursScores[n])
+            EXPECT_TRUE(s.Nom.isEmpty() && s.Valeur == 0);
+    }
+
+    struct Cas { int o1, o2, étape; long attendu; };
+    const Cas cas[] = {
+        {1, 0, 2, 0x80000000L}, {1, 0, 1, 0xFF}, {2, 1, 2, 0xFF}, {2, 1, 1, 0xFF}, {0, 2, 2, 0xFF},
+        {0, 0, 1, 0x80000000L},
+    };
+    for (const Cas& c : cas) {
+        etat->OrdreEtapes = {0, c.o1, c.o2};
+        EXPECT_EQ(CouleurNonTrouvé(*etat, c.étape), c.attendu) << c.o1 << c.o2 << c.étape;
+    }
+}
