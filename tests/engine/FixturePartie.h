@@ -1,0 +1,269 @@
+#pragma once
+// Games played through the real main window: the shipped hit map in the program folder, the
+// set-up file in the save folder, clicks made at map points where the hit map has each object,
+// the new-game dialog and the score windows driven as a player would.
+#include "Fixture.h"
+
+#include "data/CarteDesPoints.h"
+#include "data/Chemins.h"
+#include "data/FichierLancement.h"
+#include "data/Textes.h"
+#include "mainwindow/EcranPrincipal.h"
+#include "mainwindow/NouvellePartie.h"
+#include "setup/AffichageScores.h"
+#include "setup/Stats.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <array>
+#include <functional>
+#include <memory>
+
+// A point of the map picture under which the hit map has each object, per stage (1, 2) and
+// number; found once by scanning the hit map.
+using PointsObjets = std::array<std::array<QPoint, 84>, 3>;
+
+inline const PointsObjets& PointsDesObjets(const Etat& e)
+{
+    static PointsObjets points{};
+    static bool trouvés = false;
+    if (!trouvés) {
+        // The middle of the first run of each object met row by row.
+        for (int couche = 0; couche <= 1; ++couche) {
+            for (int y = 0; y < 1029; ++y) {
+                int x = 0;
+                while (x < 1141) {
+                    const int num = ObjetSousPoint(e, couche, x, y);
+                    int fin = x;
+                    while (fin + 1 < 1141 && ObjetSousPoint(e, couche, fin + 1, y) == num)
+                        ++fin;
+                    if (num > 0 && points[couche + 1][num].isNull())
+                        points[couche + 1][num] = QPoint((x + fin) / 2, y);
+                    x = fin + 1;
+                }
+            }
+        }
+        trouvés = true;
+    }
+    return points;
+}
+
+// What a best-scores window showed when it opened.
+struct VueMeilleursScores {
+    QString titre;
+    QString étiquette;
+    QStringList noms;      // rows 1 … 10
+    QStringList valeurs;
+    bool statistiques = false;
+    QPoint position;
+};
+
+// What a statistics window showed when it opened.
+struct VueStatistiques {
+    QString titre;
+    QStringList noms;      // the 17 rows shown, rivers and lakes
+    QStringList pertes;
+    QVector<QColor> couleurs;
+    int maximumBarre = -1;
+    bool fleuvesActif = true;
+    bool montsActif = false;
+    QStringList nomsMonts; // after the switch to the mountains
+    int maximumBarreMonts = -1;
+};
+
+enum class Niveau { Apprentissage, Facile, Moyen, Difficile, Expert };
+
+class FixturePartie : public FixtureValdorine {
+protected:
+    std::unique_ptr<EcranPrincipal> f;
+    const PointsObjets* points = nullptr;
+
+    // The new-game dialog's answer.
+    QString nomSaisi = QStringLiteral("Camille");
+    Niveau niveauChoisi = Niveau::Facile;
+    bool annulerNouvellePartie = false;
+    // The best-scores window: open the statistics, and export them from there.
+    bool ouvrirStatistiques = false;
+    bool exporterStatistiques = false;
+
+    QVector<VueMeilleursScores> fenêtresScores;
+    QVector<VueStatistiques> fenêtresStats;
+    int dialoguesNouvellePartie = 0;
+    // Any other modal window: what to do with it.
+    std::function<void(QDialog&)> autrePilote;
+
+    void SetUp() override
+    {
+        FixtureValdorine::SetUp();
+        ASSERT_TRUE(copierFichierLivré(QStringLiteral("torvane.pts"), QStringLiteral("torvane.pts")));
+        etat->RépertoireSauvegarde = dossierSauvegarde + QLatin1Char('/');
+        etat->RépertoireInformation = dossierSauvegarde + QLatin1Char('/');
+        etat->NomFichierParam = CheminComplet(dossierSauvegarde, QStringLiteral("TORVANE.SCL"));
+        QDir::setCurrent(dossierSauvegarde);
+        etat->Langue = 1;
+        ChargerTextes(*etat);
+        ASSERT_TRUE(ChargerPoints(*etat));
+        points = &PointsDesObjets(*etat);
+        InstallerPiloteModal([this](QDialog& d) { piloter(d); });
+        f = std::make_unique<EcranPrincipal>(*etat);
+        f->show();
+        FixerAléa([] { return 0.37; });
+    }
+
+    void TearDown() override
+    {
+        f.reset();
+        FixtureValdorine::TearDown();
+    }
+
+    void piloter(QDialog& d)
+    {
+        if (auto* np = dynamic_cast<NouvellePartie*>(&d)) {
+            ++dialoguesNouvellePartie;
+            if (annulerNouvellePartie) {
+                np->BoutonAnnuler->click();
+                return;
+            }
+            np->BoîteNomJoueur->setText(nomSaisi);
+            QRadioButton* options[] = {np->NiveauApprentissage, np->NiveauFacile, np->NiveauMoyen,
+                                       np->NiveauDifficile, np->NiveauExpert};
+            options[static_cast<int>(niveauChoisi)]->setChecked(true);
+            np->BoutonSortie->click();
+            return;
+        }
+        if (auto* as = dynamic_cast<Affichage_scores*>(&d)) {
+            VueMeilleursScores vue;
+            vue.titre = as->windowTitle();
+            vue.étiquette = as->Etiquette->text();
+            for (int i = 1; i <= 10; ++i) {
+                vue.noms << as->nomjoueur[i]->text();
+                vue.valeurs << as->valeurscore[i]->text();
+            }
+            vue.statistiques = !as->BoutonStatistiques->isHidden();
+            vue.position = as->pos();
+            fenêtresScores.push_back(vue);
+            if (ouvrirStatistiques && vue.statistiques)
+                as->BoutonStatistiques->click();
+            as->Command1->click();
+            return;
+        }
+        if (auto* st = dynamic_cast<Stats*>(&d)) {
+            VueStatistiques vue;
+            vue.titre = st->windowTitle();
+            for (int i = 1; i <= 17; ++i) {
+                vue.noms << st->NomObjet[i]->text();
+                vue.pertes << st->PertePays[i]->text();
+                vue.couleurs << st->PertePays[i]->palette().color(QPalette::Window);
+            }
+            vue.maximumBarre = st->BarreVerticale->maximum();
+            vue.fleuvesActif = st->BoutonFleuves->isEnabled();
+            vue.montsActif = st->BoutonMonts->isEnabled();
+            if (exporterStatistiques)
+                st->BoutonSauvegarde->click();
+            st->BoutonMonts->click();
+            for (int i = 1; i <= 17; ++i)
+                vue.nomsMonts << st->NomObjet[i]->text();
+            vue.maximumBarreMonts = st->BarreVerticale->maximum();
+            fenêtresStats.push_back(vue);
+            st->Command1->click();
+            return;
+        }
+        if (autrePilote)
+            autrePilote(d);
+        else
+            d.reject();
+    }
+
+    // A click on the map picture at a point of the map (the cursor is put there first).
+    void cliquerCarte(QPoint carte)
+    {
+        const QPoint global(etat->OrigineCarte.left() + carte.x() - f->BarreH->value(),
+                            etat->OrigineCarte.top() + carte.y() - f->BarreV->value());
+        f->cliquerCarte(global);
+    }
+
+    // A click on object num of the stage whose markers are shown.
+    void cliquerObjet(int num)
+    {
+        const QPoint p = (*points)[etat->CarteAffichée][num];
+        ASSERT_FALSE(p.isNull()) << "no point of object " << num << " in the hit map";
+        cliquerCarte(p);
+    }
+
+    // The object asked now is found.
+    void trouver() { cliquerObjet(etat->NumObjetCherché); }
+
+    // An object of the stage shown that is still to find and is not the one asked.
+    int autreObjetATrouver() const
+    {
+        const int s = etat->CarteAffichée;
+        for (int k = 1; k <= NbObjets(s); ++k)
+            if (k != etat->NumObjetCherché && !etat->Objets[IndiceGlobal(s, k)].Placé)
+                return k;
+        return 0;
+    }
+
+    void mauvaisClic()
+    {
+        const int k = autreObjetATrouver();
+        ASSERT_NE(k, 0);
+        cliquerObjet(k);
+    }
+
+    void nouvellePartie(Niveau niveau)
+    {
+        niveauChoisi = niveau;
+        f->FichierNouveau->trigger();
+    }
+
+    // Finds every object left in the stage in play; returns when the stage has changed.
+    void finirEtape()
+    {
+        const int s = etat->ModeJeu;
+        int garde = 0;
+        while (etat->ModeJeu == s && garde++ < 400)
+            trouver();
+    }
+
+    QString texte(int i) const { return etat->Textes.value(i); }
+
+    int compterMessages(const QString& t) const
+    {
+        int n = 0;
+        for (const MessageAffiché& m : messages)
+            n += m.texte == t;
+        return n;
+    }
+
+    const MessageAffiché* dernierMessage(const QString& t) const
+    {
+        for (int i = messages.size() - 1; i >= 0; --i)
+            if (messages[i].texte == t)
+                return &messages[i];
+        return nullptr;
+    }
+
+    QString son(const char* nom) const { return CheminComplet(etat->CheminProgramme, QString::fromLatin1(nom)); }
+
+    int compterSons(const char* nom) const { return static_cast<int>(sons.count(son(nom))); }
+
+    // The score as the seven boxes show it.
+    QString scoreAffiché() const
+    {
+        QString t = f->Digit[0]->text();
+        for (int i = 6; i >= 1; --i)
+            t += f->Digit[i]->text();
+        return t;
+    }
+
+    QString resteAffiché() const
+    {
+        return f->Reste[3]->text() + f->Reste[2]->text() + f->Reste[1]->text();
+    }
+};
