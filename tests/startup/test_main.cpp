@@ -1,0 +1,86 @@
+// The whole start-up, offscreen: settings, hit map, loading window, main window.
+#include "Fixture.h"
+
+#include "data/AccesRegistre.h"
+#include "mainwindow/EcranPrincipal.h"
+#include "startup/Main.h"
+#include "startup/Patience.h"
+#include "startup/Reglages.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+class Démarrage : public FixtureValdorine {
+protected:
+    QPointer<EcranPrincipal> fenêtre;
+
+    void SetUp() override
+    {
+        FixtureValdorine::SetUp();
+        QDir::setCurrent(dossierSauvegarde);
+    }
+    void TearDown() override
+    {
+        delete fenêtre.data();
+        FermerPatience();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FixtureValdorine::TearDown();
+    }
+    QVector<QWidget*> fenêtresVisibles() const
+    {
+        QVector<QWidget*> v;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                v << w;
+        return v;
+    }
+};
+
+}   // namespace
+
+TEST_F(Démarrage, SansCarteDesPointsLeProgrammeS_Arrête)
+{
+    fenêtre = Main(*etat, dossierProgramme + QStringLiteral("/"));
+    EXPECT_TRUE(fenêtre.isNull());
+    EXPECT_TRUE(fenêtresVisibles().isEmpty());
+    EXPECT_EQ(FenêtrePatience(), nullptr);
+    // The settings were made (first run: the reminder), then the hit map's own message.
+    ASSERT_GE(messages.size(), 2);
+    EXPECT_EQ(messages.first().titre, QStringLiteral("Publicité gratuite..."));
+    EXPECT_NE(messages.last().titre, QStringLiteral("Publicité gratuite..."));
+    // Given with a final '/', the program folder loses it; the write test then gives it back.
+    EXPECT_EQ(etat->CheminProgramme, dossierProgramme + QStringLiteral("/"));
+    QString répertoire;
+    EXPECT_EQ(LireValeurRegistre(CléProgramme, QStringLiteral("répertoire"), répertoire), 0);
+    EXPECT_EQ(répertoire, dossierProgramme + QStringLiteral("/"));
+}
+
+TEST_F(Démarrage, DémarrageComplet)
+{
+    ASSERT_TRUE(copierFichierLivré(QStringLiteral("torvane.pts"), QStringLiteral("torvane.pts")));
+    etat->SonActif = false;
+    etat->CarteAffichée = 2;
+
+    fenêtre = Main(*etat, dossierProgramme);
+    ASSERT_FALSE(fenêtre.isNull());
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(fenêtre->isVisible());
+    EXPECT_TRUE(etat->SonActif);
+    EXPECT_EQ(etat->CarteAffichée, 0);
+    EXPECT_EQ(etat->SautLigne, QStringLiteral("\r\n"));
+    EXPECT_EQ(etat->LargeurEcran > 0, true);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The main window's activation closes the loading window.
+    fenêtre->Form_Activate();
+    EXPECT_EQ(FenêtrePatience(), nullptr);
+    // First run: the news reminder was the only message.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].titre, QStringLiteral("Publicité gratuite..."));
+    QString version;
+    EXPECT_EQ(LireValeurRegistre(CléProgramme, QStringLiteral("version"), version), 0);
+    EXPECT_EQ(version, QStringLiteral("Version 1.03 du 21/06/2006"));
+}
