@@ -1,0 +1,359 @@
+#!/usr/bin/python3
+"""Makes the map, the hit map, the markers, the photos, the small pictures and
+the sounds of Valdorine. Run from anywhere: /usr/bin/python3 tools/generer.py"""
+import argparse
+import json
+import os
+import sys
+import time
+
+import numpy as np
+from PIL import Image
+from shapely.geometry import LineString, Point, Polygon, MultiPolygon, mapping, shape
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, ICI)
+import geo  # noqa: E402
+import donnees  # noqa: E402
+
+DEPOT = os.path.dirname(ICI)
+RES = os.path.join(DEPOT, "resources")
+IMAGES = os.path.join(RES, "images")
+JSON_OBJETS = os.path.join(ICI, "objets.json")
+W, H = geo.LARGEUR, geo.HAUTEUR
+
+
+def journal(*a):
+    print(time.strftime("%H:%M:%S"), *a, flush=True)
+
+
+def lire_noms():
+    """Names of the object rows, kept as the text table has them."""
+    noms = {}
+    with open(os.path.join(RES, "textes", "objets.txt"), encoding="utf-8") as f:
+        for ligne in f:
+            if ligne.startswith("#") or "=" not in ligne:
+                continue
+            ident, texte = ligne.rstrip("\n").split("=", 1)
+            noms[int(ident)] = texte.split("#")[0]
+    return noms
+
+
+def arrondir(p):
+    return [[round(float(a), 2), round(float(b), 2)] for a, b in p]
+
+
+def geom_json(g):
+    m = mapping(g)
+    def r(c):
+        if isinstance(c, (list, tuple)) and c and isinstance(c[0], (int, float)):
+            return [round(float(c[0]), 2), round(float(c[1]), 2)]
+        return [r(x) for x in c]
+    return {"type": m["type"], "coordinates": r(m["coordinates"])}
+
+
+def etape_formes(args):
+    """Base map and object shapes."""
+    import fond
+    import objets
+    import reseau
+    journal("relief")
+    h = fond.relief()
+    journal("masques terre/mer")
+    terre, lac = fond.masque_terre()
+    journal("France")
+    france_px = fond.polygones_px(geo.contour_france())
+    france = fond.remplir(france_px)
+    journal("réseau")
+    lignes = reseau.charger_lignes()
+    res = reseau.Reseau(lignes)
+    cours = objets.cours_fleuves(res)
+    lacs, lacs_gshhg = objets.polygones_lacs()
+    cote_px = fond.polygones_px(geo.cote())
+    corse = objets.corse_terre(objets.lignes_fermees(cote_px))
+    journal("massifs")
+    massifs = objets.zones_massifs(h, terre, corse)
+    noms = lire_noms()
+
+    liste = []
+    for n, (nom, lg, pts) in donnees.FLEUVES.items():
+        lignes_n, part = cours[n]
+        liste.append({"etape": 1, "numero": n, "nom": noms[2000 + n], "genre": "fleuve",
+                      "longueur_km": lg, "part_reseau": round(part, 2),
+                      "source": list(pts[0]), "embouchure": list(pts[-1]),
+                      "cours": [arrondir(l) for l in lignes_n]})
+    for n, (nom, aire, _, _) in donnees.LACS.items():
+        liste.append({"etape": 1, "numero": n, "nom": noms[2000 + n], "genre": "lac",
+                      "superficie_km2": aire, "contour": geom_json(lacs[n])})
+    for n, (nom, genre, _, niveau, _) in donnees.MASSIFS.items():
+        liste.append({"etape": 2, "numero": n, "nom": noms[3000 + n], "genre": "massif",
+                      "origine": genre, "altitude_min": niveau, "zone": geom_json(massifs[n])})
+    for n, (nom, lon, lat, alt) in donnees.SOMMETS.items():
+        x, y = geo.projeter(lon, lat)
+        verifier_sommet(nom, float(x), float(y), alt, h)
+        liste.append({"etape": 2, "numero": n, "nom": noms[3000 + n], "genre": "sommet",
+                      "altitude": alt, "lonlat": [lon, lat], "point": [round(float(x), 2), round(float(y), 2)]})
+    ecrire_objets(liste)
+    journal("objets.json écrit")
+
+    journal("carte")
+    largeurs = {0: 1.1, 1: 1.0, 2: 0.85, 3: 0.7, 4: 0.6}
+    reseau_dessin = [(p, largeurs[niv]) for niv, p in lignes if niv in largeurs]
+    fleuves = [(l, 1.35) for n in cours for l in cours[n][0]]
+    lacs_main = [np.array(lacs[n].exterior.coords) for n, v in donnees.LACS.items() if v[3] is not None]
+    lacs_bords = [np.array(g.exterior.coords) for g in lacs_gshhg if g.area > 2]
+    img = fond.composer(h, terre, lac, france, lacs_bords, lacs_main, reseau_dessin, fleuves,
+                        cote_px, fond.polygones_px(geo.frontieres()))
+    Image.fromarray(img).save(os.path.join(IMAGES, "carte.png"), optimize=True)
+    np.save(os.path.join(geo.dossier_cache(), "relief.npy"), h)
+    journal("carte.png écrite")
+
+
+def ecrire_objets(liste):
+    """One object per line: small diffs, readable enough."""
+    with open(JSON_OBJETS, "w", encoding="utf-8") as f:
+        f.write('{"objets": [\n')
+        f.write(",\n".join(json.dumps(o, ensure_ascii=False, separators=(",", ":")) for o in liste))
+        f.write("\n]}\n")
+
+
+def verifier_sommet(nom, x, y, alt, h, rayon=8):
+    """A summit should sit on the local high ground of the (smoothed) relief."""
+    xi, yi = int(x), int(y)
+    fen = h[yi - rayon:yi + rayon + 1, xi - rayon:xi + rayon + 1]
+    dy, dx = np.unravel_index(np.argmax(fen), fen.shape)
+    ecart = np.hypot(dx - rayon, dy - rayon)
+    ici = h[yi, xi]
+    note = "" if ici >= 0.6 * fen.max() else "  <-- à vérifier"
+    journal("sommet %-24s %4d m ; relief ici %4d m, maximum local %4d m à %.0f px%s"
+            % (nom, alt, ici, fen.max(), ecart, note))
+
+
+def charger_objets():
+    with open(JSON_OBJETS, encoding="utf-8") as f:
+        return json.load(f)["objets"]
+
+
+def formes_shapely(o):
+    if o["genre"] == "fleuve":
+        return MultiLineString_(o["cours"])
+    if o["genre"] == "lac":
+        return shape(o["contour"])
+    if o["genre"] == "massif":
+        return shape(o["zone"])
+    return Point(o["point"])
+
+
+def MultiLineString_(cours):
+    from shapely.geometry import MultiLineString
+    return MultiLineString([c for c in cours])
+
+
+def couches_touches(liste):
+    """Label rasters of both layers."""
+    import objets
+    import marqueurs
+    geoms = {(o["etape"], o["numero"]): formes_shapely(o) for o in liste}
+    par = {(o["etape"], o["numero"]): o for o in liste}
+    c0, rang0 = {}, {}
+    for o in liste:
+        if o["etape"] != 1:
+            continue
+        n = o["numero"]
+        g = geoms[(1, n)]
+        if o["genre"] == "fleuve":
+            c0[n] = objets.couvrir(g, objets.R_FLEUVE)
+            rang0[n] = 1e9
+        else:
+            c0[n] = objets.couvrir(g, objets.R_LAC)
+            rang0[n] = g.area
+    e0 = objets.carte_couche(c0, rang0.get, lambda n, x, y: geoms[(1, n)].distance(Point(x, y)))
+    c1, rang1 = {}, {}
+    for o in liste:
+        if o["etape"] != 2:
+            continue
+        n = o["numero"]
+        g = geoms[(2, n)]
+        if o["genre"] == "massif":
+            c1[n] = objets.couvrir(g, 0)
+            rang1[n] = 1 + g.area
+        else:
+            impose = donnees.OFFSETS_IMPOSES.get((2, n))
+            sx, apex = marqueurs.position_triangle(o, impose)
+            tri = Polygon(marqueurs.triangle(sx, apex))
+            c1[n] = objets.couvrir(g.buffer(objets.R_SOMMET, 32).union(tri), 0)
+            rang1[n] = 0
+    e1 = objets.carte_couche(c1, rang1.get, lambda n, x, y: geoms[(2, n)].distance(Point(x, y)))
+    return e0, e1
+
+
+def points_reference(liste, couches):
+    """One map point per object where the hit map must find it."""
+    from scipy import ndimage
+    ref = []
+    for o in liste:
+        c, n = o["etape"] - 1, o["numero"]
+        m = couches[c] == n
+        prof = ndimage.distance_transform_edt(m)
+        if o["genre"] == "sommet":
+            x, y = int(o["point"][0]), int(o["point"][1])
+        elif o["genre"] == "fleuve":
+            pts = [p for l in o["cours"] for p in l]
+            cand = [(prof[int(q[1]), int(q[0])], i) for i, q in enumerate(pts)
+                    if 0 <= int(q[0]) < W and 0 <= int(q[1]) < H]
+            best = max(cand, key=lambda t: (t[0], -abs(t[1] - len(pts) / 2)))
+            x, y = int(pts[best[1]][0]), int(pts[best[1]][1])
+        else:
+            y, x = np.unravel_index(np.argmax(prof), prof.shape)
+        ref.append({"etape": o["etape"], "numero": n, "nom": o["nom"], "x": int(x), "y": int(y)})
+    return ref
+
+
+def etape_points(args):
+    """Hit map torvane.pts and the reference points."""
+    import pts
+    liste = charger_objets()
+    journal("zones de clic")
+    e0, e1 = couches_touches(liste)
+    chemin = os.path.join(RES, "torvane.pts")
+    comptes = pts.ecrire(chemin, [e0, e1])
+    journal("torvane.pts : couche 0 %d segments / %d lignes, couche 1 %d segments / %d lignes"
+            % (comptes[0] + comptes[1]))
+    # Read it back as the program does and compare every pixel.
+    t = pts.Tables(chemin)
+    for c, e in enumerate((e0, e1)):
+        for y in range(H):
+            if not np.array_equal(t.ligne(c, y, W), e[y]):
+                raise SystemExit("relecture différente, couche %d ligne %d" % (c, y))
+    manque = [(o["etape"], o["nom"]) for o in liste if not ((e0, e1)[o["etape"] - 1] == o["numero"]).any()]
+    if manque:
+        raise SystemExit("objets sans zone : %s" % manque)
+    ref = points_reference(liste, (e0, e1))
+    for r in ref:
+        trouve = t.objet_sous_point(r["etape"] - 1, r["x"], r["y"])
+        if trouve != r["numero"]:
+            raise SystemExit("point de référence faux : %s trouve %d" % (r["nom"], trouve))
+    with open(os.path.join(ICI, "points_reference.json"), "w", encoding="utf-8") as f:
+        f.write('{"points": [\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in ref) + "\n]}\n")
+    np.save(os.path.join(geo.dossier_cache(), "couche0.npy"), e0)
+    np.save(os.path.join(geo.dossier_cache(), "couche1.npy"), e1)
+    journal("points de référence vérifiés")
+
+
+def centre_zone(poly, france):
+    """The point of a range deepest inside it (inside its French part when it has a
+    fair one), for its name."""
+    from scipy import ndimage
+    import objets
+    m = objets.raster_polygone(poly)
+    if (m & france).sum() > 0.15 * m.sum():
+        m = m & france
+    prof = ndimage.distance_transform_edt(m)
+    y, x = np.unravel_index(np.argmax(prof), prof.shape)
+    return x + 0.5, y + 0.5
+
+
+def etape_marqueurs(args):
+    """Marker pictures and the marker offsets of the object rows."""
+    import marqueurs
+    liste = charger_objets()
+    for d in ("dep", "inv", "mont", "montinv", "apprentissage"):
+        os.makedirs(os.path.join(IMAGES, d), exist_ok=True)
+    import fond
+    france = fond.remplir(fond.polygones_px(geo.contour_france())) > 0.5
+    offsets = {}
+    for o in liste:
+        e, n = o["etape"], o["numero"]
+        impose = donnees.OFFSETS_IMPOSES.get((e, n))
+        if e == 1:
+            dep, inv = marqueurs.dessins_etape1(o, impose, france)
+            x, y = marqueurs.origine(dep, impose)
+            a = dep.rendre(x, y)
+            a.save(os.path.join(IMAGES, "dep", "%d.png" % n), optimize=True)
+            inv.rendre(x, y, *a.size).save(os.path.join(IMAGES, "inv", "%d.png" % n), optimize=True)
+        else:
+            centre = centre_zone(shape(o["zone"]), france) if o["genre"] == "massif" else None
+            mont, minv, app = marqueurs.dessins_etape2(o, impose, centre)
+            x, y = marqueurs.origine(mont, impose)
+            a = mont.rendre(x, y)
+            a.save(os.path.join(IMAGES, "mont", "%d.png" % n), optimize=True)
+            if minv is None:
+                Image.new("RGBA", (1, 1), (0, 0, 0, 0)).save(os.path.join(IMAGES, "montinv", "%d.png" % n))
+            else:
+                minv.rendre(x, y).save(os.path.join(IMAGES, "montinv", "%d.png" % n), optimize=True)
+            app.rendre(x, y).save(os.path.join(IMAGES, "apprentissage", "%d.png" % n), optimize=True)
+        offsets[(e, n)] = (x, y)
+    ecrire_offsets(offsets)
+    journal("marqueurs écrits")
+
+
+def ecrire_offsets(offsets):
+    chemin = os.path.join(RES, "textes", "objets.txt")
+    lignes = []
+    with open(chemin, encoding="utf-8") as f:
+        for ligne in f:
+            if ligne.startswith("#") or "=" not in ligne:
+                lignes.append(ligne)
+                continue
+            ident, texte = ligne.rstrip("\n").split("=", 1)
+            i = int(ident)
+            cle = (1, i - 2000) if i < 3000 else (2, i - 3000)
+            x, y = offsets[cle]
+            lignes.append("%d=%s#%d#%d\n" % (i, texte.split("#")[0], x, y))
+    with open(chemin, "w", encoding="utf-8") as f:
+        f.writelines(lignes)
+
+
+def etape_controle(args):
+    """The base map with every hit area outlined and named."""
+    from scipy import ndimage
+    from PIL import ImageDraw, ImageFont
+    liste = charger_objets()
+    e0 = np.load(os.path.join(geo.dossier_cache(), "couche0.npy"))
+    e1 = np.load(os.path.join(geo.dossier_cache(), "couche1.npy"))
+    with open(os.path.join(ICI, "points_reference.json"), encoding="utf-8") as f:
+        ref = {(r["etape"], r["numero"]): r for r in json.load(f)["points"]}
+    fondc = np.asarray(Image.open(os.path.join(IMAGES, "carte.png")).convert("RGB"), float)
+    img = fondc * 0.55 + 255 * 0.45
+
+    def bords(e):
+        b = np.zeros(e.shape, bool)
+        b[:, 1:] |= e[:, 1:] != e[:, :-1]
+        b[1:, :] |= e[1:, :] != e[:-1, :]
+        return b
+    # Ranges tinted, then every outline.
+    teintes = {}
+    rng = np.random.RandomState(3)
+    for n in range(1, 13):
+        teintes[n] = rng.randint(80, 230, 3)
+    for n, c in teintes.items():
+        m = e1 == n
+        img[m] = img[m] * 0.7 + c * 0.3
+    img[bords(e1) & (e1 > 0) & (e1 <= 12)] = (0, 110, 0)
+    img[bords(e1) & ((e1 > 12) | (np.roll(e1, 1, 1) > 12) | (np.roll(e1, 1, 0) > 12))] = (90, 0, 90)
+    img[(e0 > 0) & (e0 <= 69)] = img[(e0 > 0) & (e0 <= 69)] * 0.6 + np.array([40, 90, 220]) * 0.4
+    img[bords(e0) & (e0 > 0)] = (200, 0, 0)
+    img[(e0 > 69)] = img[(e0 > 69)] * 0.5 + np.array([0, 200, 220]) * 0.5
+    out = Image.fromarray(np.clip(img, 0, 255).astype(np.uint8))
+    d = ImageDraw.Draw(out)
+    f = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 9)
+    for o in liste:
+        r = ref[(o["etape"], o["numero"])]
+        coul = (160, 0, 0) if o["etape"] == 1 else ((0, 90, 0) if o["genre"] == "massif" else (90, 0, 90))
+        d.ellipse([r["x"] - 1, r["y"] - 1, r["x"] + 1, r["y"] + 1], fill=coul)
+        d.text((r["x"] + 3, r["y"] - 5), o["nom"], font=f, fill=coul, stroke_width=1, stroke_fill=(255, 255, 255))
+    out.save(os.path.join(ICI, "controle_carte.png"), optimize=True)
+    journal("controle_carte.png écrite")
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__)
+    p.add_argument("etapes", nargs="*", default=["formes", "points", "marqueurs", "photos", "petits", "sons", "controle"])
+    args = p.parse_args()
+    os.makedirs(IMAGES, exist_ok=True)
+    for e in args.etapes:
+        globals()["etape_" + e](args)
+
+
+if __name__ == "__main__":
+    main()
