@@ -162,6 +162,7 @@ private:
     void relierEvénements();
     void suivreCadreFenêtre();
     bool fermée = false;
+    bool miseEnPageEnCours = false;
     bool fermetureAutorisée = false;
     QMargins margesCadre;   // the window manager's frame around the client area, once known
     friend void MettreEnPageCarte(EcranPrincipal& f);

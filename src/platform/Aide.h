@@ -29,6 +29,9 @@ void AppuyerF1();
 // Opens the help window at a topic.
 void OuvrirAide(int sujet);
 
+// Closes the help window when it is open.
+void FermerAide();
+
 // The help window (created on first use), for tests and screenshots.
 QTextBrowser* FenêtreAide();
 

@@ -1,0 +1,229 @@
+// The object markers on the map and the rule that decides which of them the player sees.
+#include "data/Spécifiques.h"
+#include "data/Textes.h"
+#include "mainwindow/EcranPrincipal.h"
+#include "mainwindow/OperationsEcran.h"
+
+#include <QApplication>
+
+namespace {
+struct Sablier {
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+};
+
+// A marker removed from the map; it may be the one whose click is running, so it goes later.
+void retirer(ImageCliquable* m)
+{
+    m->hide();
+    m->deleteLater();
+}
+
+void placer(EcranPrincipal& f, ImageCliquable* m, const TypeObjet& o)
+{
+    m->move(f.ImageRégion[o.Région]->pos() + QPoint(o.X, o.Y));
+}
+
+void montrer(ImageCliquable* m, bool visible)
+{
+    if (m)
+        m->setVisible(visible);
+}
+
+void montrerDevant(ImageCliquable* m)
+{
+    if (!m)
+        return;
+    m->show();
+    m->raise();
+}
+}
+
+void PlacerMarqueursEtape(EcranPrincipal& f, int etape)
+{
+    Etat& e = f.e;
+    if (e.CarteAffichée != 0) {
+        for (int i = f.Pays.size() - 1; i >= 1; --i) {
+            retirer(f.Pays[i]);
+            retirer(f.inv[i]);
+        }
+    }
+    f.Pays.resize(1);
+    f.inv.resize(1);
+
+    const int n = NbObjets(etape);
+    for (int i = 1; i <= n; ++i) {
+        const TypeObjet& o = e.Objets[IndiceGlobal(etape, i)];
+        ImageCliquable* pays = f.CréerMarqueur(EcranPrincipal::TableauMarqueurs::Pays, i);
+        ImageCliquable* envers = f.CréerMarqueur(EcranPrincipal::TableauMarqueurs::inv, i);
+        placer(f, pays, o);
+        placer(f, envers, o);
+        f.Pays.append(pays);
+        f.inv.append(envers);
+    }
+    ChargerImagesEtape(f, etape);
+
+    // The map above everything before it, then each object's two markers in order.
+    f.ImageRégion[0]->raise();
+    for (int i = 1; i <= n; ++i) {
+        f.Pays[i]->raise();
+        f.inv[i]->raise();
+    }
+    e.CarteAffichée = etape;
+}
+
+void ChargerImagesEtape(EcranPrincipal& f, int etape)
+{
+    if (etape != 1 && etape != 2)
+        return;
+    f.graphismes.Charger();
+    const int bloc = 150 * (f.e.Langue - 1);
+    for (int i = 1; i <= NbObjets(etape) && i < f.Pays.size() && i < f.inv.size(); ++i) {
+        const int n = bloc + i;
+        if (etape == 1) {
+            f.Pays[i]->FixerImage(f.graphismes.dep(n));
+            f.inv[i]->FixerImage(f.graphismes.inv(n));
+        } else {
+            f.Pays[i]->FixerImage(f.graphismes.mont(n));
+            f.inv[i]->FixerImage(f.graphismes.montinv(n));
+        }
+    }
+}
+
+void AfficherTousMarqueurs(EcranPrincipal& f)
+{
+    Sablier sablier;
+    f.ImageRégion[0]->setEnabled(true);
+    if (f.e.CarteAffichée != 0) {
+        for (int i = 1; i <= NbObjets(f.e.CarteAffichée); ++i)
+            AfficherMarqueur(f, i, false);
+    }
+}
+
+void AfficherMarqueur(EcranPrincipal& f, int i, bool fiche)
+{
+    const Etat& e = f.e;
+    if (i < 1)
+        return;
+    ImageCliquable* pays = i < f.Pays.size() ? f.Pays[i] : nullptr;
+    ImageCliquable* envers = i < f.inv.size() ? f.inv[i] : nullptr;
+    ImageCliquable* apprentissage = i < f.Apprentissage.size() ? f.Apprentissage[i] : nullptr;
+    const TypeObjet& o = e.Objets[IndiceGlobal(e.CarteAffichée, i)];
+    const bool horsJeu = o.Exclu || o.Placé;
+    const bool indice = i == e.NumObjetCherché && e.ModeApprentissage && e.AideActive;
+    const bool surlignée = i == e.NumObjetFiche && fiche;
+
+    switch (e.ModeJeu) {
+    case 0:
+        montrer(pays, false);
+        montrer(envers, false);
+        break;
+    case 1:
+        switch (e.Niveau) {
+        case 1:
+            montrer(pays, !indice && horsJeu);
+            montrer(envers, indice);
+            break;
+        case 2:
+            montrer(pays, false);
+            montrer(envers, horsJeu);
+            break;
+        case 3:
+        case 4:
+            montrer(pays, false);
+            montrer(envers, false);
+            break;
+        default:
+            break;
+        }
+        break;
+    case 2:
+        switch (e.Niveau) {
+        case 1:
+            if (indice) {
+                montrer(pays, false);
+                montrer(envers, false);
+                montrerDevant(apprentissage);
+            } else {
+                montrer(pays, horsJeu);
+                montrer(envers, !horsJeu);
+                montrer(apprentissage, false);
+            }
+            break;
+        case 2:
+            montrer(pays, false);
+            montrer(envers, !horsJeu);
+            break;
+        case 3:
+        case 4:
+            montrer(pays, false);
+            montrer(envers, true);
+            break;
+        default:
+            break;
+        }
+        break;
+    case 4:
+    case 5:
+        // In the set-up modes Placé means left out of play.
+        montrer(pays, !o.Placé);
+        montrer(envers, o.Placé);
+        break;
+    case 6:
+        if (surlignée && e.CarteAffichée == 2) {
+            montrer(pays, false);
+            montrer(envers, false);
+            montrerDevant(apprentissage);
+        } else if (surlignée) {
+            montrer(pays, false);
+            montrerDevant(envers);
+        } else {
+            montrer(pays, true);
+            montrer(envers, false);
+            if (e.CarteAffichée == 2)
+                montrer(apprentissage, false);
+        }
+        break;
+    default:
+        break;
+    }
+    int n = i;
+    CompléterSpécifique(n);
+}
+
+void MasquerMarqueurs(EcranPrincipal& f)
+{
+    for (int i = 1; i <= NbObjets(f.e.CarteAffichée) && i < f.Pays.size() && i < f.inv.size(); ++i) {
+        f.inv[i]->hide();
+        f.Pays[i]->hide();
+    }
+}
+
+int CalculerHauteurMaxPhotos(EcranPrincipal& f)
+{
+    f.graphismes.Charger();
+    int plusHaute = 0;
+    auto voir = [&](int i) {
+        const int h = Graphismes::EnTwips(f.graphismes.photo(i).height());
+        if (h > plusHaute)
+            plusHaute = h;
+    };
+    for (int i = 1; i <= 83; ++i)
+        voir(i);
+    for (int i = 101; i <= 150; ++i)
+        voir(i);
+    return plusHaute;
+}
+
+void PlacerMarqueursApprentissage(EcranPrincipal& f)
+{
+    f.graphismes.Charger();
+    f.Apprentissage.resize(1);
+    for (int i = 1; i <= 50; ++i) {
+        ImageCliquable* m = f.CréerMarqueur(EcranPrincipal::TableauMarqueurs::Apprentissage, i);
+        m->FixerImage(f.graphismes.Apprentissage(i));
+        m->hide();
+        placer(f, m, f.e.Objets[IndiceGlobal(2, i)]);
+        f.Apprentissage.append(m);
+    }
+}

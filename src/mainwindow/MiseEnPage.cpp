@@ -1,0 +1,240 @@
+// The main window fitted to the desktop work area, the map viewport and its scroll bars, the
+// play column and the set-up panel placed, the map scrolled.
+#include "data/Spécifiques.h"
+#include "data/Textes.h"
+#include "mainwindow/EcranPrincipal.h"
+#include "mainwindow/OperationsEcran.h"
+#include "platform/Ecran.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+namespace {
+// The greatest whole number not above v.
+int Int(double v) { return static_cast<int>(std::floor(v)); }
+
+// A value given to a scroll bar: to the nearest pixel, a half to the even neighbour.
+int arrondiPair(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+int droite(const QRect& r) { return r.x() + r.width(); }
+int bas(const QRect& r) { return r.y() + r.height(); }
+
+// The right edge of the window's content in client pixels: the work area's right edge, counted
+// from the window's left edge, which lies on the work area's left edge.
+int droiteClient(const Etat& e) { return e.LargeurEcran - e.ZoneTravail.x(); }
+
+void LireOrigineCarte(EcranPrincipal& f)
+{
+    f.e.OrigineCarte = QRect(f.carte->mapToGlobal(QPoint(0, 0)), f.carte->size());
+}
+
+void défiler(EcranPrincipal& f, bool horizontal)
+{
+    Etat& e = f.e;
+    MasquerMarqueurs(f);
+    ImageCliquable* carte = f.ImageRégion[0];
+    if (horizontal)
+        carte->move(-f.BarreH->value(), carte->y());
+    else
+        carte->move(carte->x(), -f.BarreV->value());
+    auto placer = [&](ImageCliquable* m, const TypeObjet& o) {
+        if (horizontal)
+            m->move(carte->x() + o.X, m->y());
+        else
+            m->move(m->x(), carte->y() + o.Y);
+    };
+    const int n = NbObjets(e.CarteAffichée);
+    for (int i = 1; i <= n && i < f.Pays.size() && i < f.inv.size(); ++i) {
+        const TypeObjet& o = e.Objets[IndiceGlobal(e.CarteAffichée, i)];
+        placer(f.Pays[i], o);
+        placer(f.inv[i], o);
+    }
+    for (int i = 1; i <= 50 && i < f.Apprentissage.size(); ++i)
+        placer(f.Apprentissage[i], e.Objets[IndiceGlobal(2, i)]);
+    AfficherTousMarqueurs(f);
+}
+}
+
+void MettreEnPageCarte(EcranPrincipal& f)
+{
+    Etat& e = f.e;
+    f.miseEnPageEnCours = true;
+    if (f.isVisible())
+        f.repaint();
+
+    e.ZoneTravail = LireEcran().zoneTravail;
+    const QRect& zone = e.ZoneTravail;
+    // The window, its frame included, covers the work area exactly.
+    f.setGeometry(zone.marginsRemoved(f.margesCadre));
+    if (f.layout())
+        f.layout()->activate();
+
+    QFrame* carte = f.carte;
+    carte->move(0, 5);
+    e.LargeurEcran = droite(zone);
+    int largeur = e.ModeRévision ? droiteClient(e) - 30 : droiteClient(e) - f.QueFaire->width() - 30;
+    carte->resize(std::max(largeur, 1), carte->height());
+    e.BasZoneTravail = bas(zone);
+    LireOrigineCarte(f);
+    int hauteur = e.BasZoneTravail - e.OrigineCarte.top();
+
+    const int MW = f.ImageRégion[0]->width();
+    const int MH = f.ImageRégion[0]->height();
+    const int haut = carte->y();
+
+    bool barreH = false;
+    if (largeur >= MW) {
+        largeur = MW + 4;
+        f.BarreH->hide();
+    } else {
+        hauteur -= f.BarreH->height();
+        f.BarreH->setGeometry(carte->x(), hauteur > MH ? haut + MH : haut + hauteur, largeur,
+                              f.BarreH->height());
+        f.BarreH->show();
+        barreH = true;
+    }
+
+    if (hauteur >= MH) {
+        hauteur = MH;
+        f.BarreV->hide();
+    } else {
+        largeur -= f.BarreV->width();
+        if (barreH)
+            f.BarreH->resize(largeur, f.BarreH->height());
+        f.BarreV->setGeometry(carte->x() + largeur, haut, f.BarreV->width(), hauteur);
+        f.BarreV->setMinimum(0);
+        f.BarreV->setMaximum(MH - hauteur + 4);
+        const int page = MH < 1.5 * hauteur ? MH - hauteur : Int(0.9 * hauteur);
+        f.BarreV->setPageStep(page);
+        f.BarreV->setSingleStep(page);   // an arrow click scrolls a whole page down
+        f.BarreV->show();
+    }
+    // What to do with a work area too small for the viewport is ours: keep it one pixel.
+    carte->resize(std::max(largeur, 1), std::max(hauteur, 1));
+
+    if (barreH) {
+        f.BarreH->setMinimum(0);
+        f.BarreH->setMaximum(MW - largeur + 4);
+        const int page = MW < 1.5 * largeur ? MW - largeur : Int(0.9 * largeur);
+        f.BarreH->setPageStep(page);
+        f.BarreH->setSingleStep(Int(page / 5.0));
+    }
+    LireOrigineCarte(f);
+    f.miseEnPageEnCours = false;
+}
+
+void MettreEnPageEcran(EcranPrincipal& f)
+{
+    Etat& e = f.e;
+    e.ModeRévision = false;
+    MettreEnPageCarte(f);
+
+    const int R = f.carte->x() + f.carte->width() + f.BarreV->width();
+    const int limite = droiteClient(e);
+
+    f.QueFaire->move(R + Int((limite - R - f.QueFaire->width()) / 2.0), f.carte->y());
+
+    const int ancienGaucheScore = f.BoîteScore->x();
+    f.BoîteScore->move(R + Int((limite - R - f.BoîteScore->width()) / 2.0), f.BoîteScore->y());
+    const int dx = f.BoîteScore->x() - ancienGaucheScore;
+
+    f.TexteAChercher->move(f.QueFaire->x(), f.QueFaire->y() + f.QueFaire->height() + 5);
+    f.ImageRecherchée->move(f.QueFaire->x(), f.TexteAChercher->y() + f.TexteAChercher->height() + 5);
+
+    const int ancienHautRestants = f.BoîteRestants->y();
+    f.BoîteRestants->move(f.BoîteScore->x(), f.ImageRecherchée->y() + f.ImageRecherchée->height() + 5);
+    const int dy = f.BoîteRestants->y() - ancienHautRestants;
+
+    f.BoutonGruge->move(f.BoîteRestants->x() + f.BoîteRestants->width() + 5,
+                        f.BoîteRestants->y() + f.BoîteRestants->height() - f.BoutonGruge->height());
+    f.BoutonPasse->move(f.BoutonGruge->pos());
+    f.BoutonPasse->raise();
+
+    f.BoîteScore->move(f.BoîteScore->x(), f.BoîteScore->y() + dy);
+    f.BoîteScore->raise();
+    for (int i = 0; i <= 6; ++i) {
+        f.Digit[i]->move(f.Digit[i]->pos() + QPoint(dx, dy));
+        f.Digit[i]->raise();
+    }
+    f.BoîteRestants->raise();
+    for (int i = 1; i <= 3; ++i) {
+        f.Reste[i]->move(f.Reste[i]->pos() + QPoint(dx, dy));
+        f.Reste[i]->raise();
+    }
+
+    // The set-up panel moves as one block, its title at the top-right corner of the map area.
+    const QPoint décalage(R - f.LBLParam[1]->x(), f.carte->y() - f.LBLParam[1]->y());
+    for (int i = 1; i <= 9; ++i)
+        f.LBLParam[i]->move(f.LBLParam[i]->pos() + décalage);
+    for (int i = 1; i <= 6; ++i)
+        f.Bouton[i]->move(f.Bouton[i]->pos() + décalage);
+    for (int i = 1; i <= 2; ++i)
+        f.BTN[i]->move(f.BTN[i]->pos() + décalage);
+    // Only the start point of the line: the panel draws its display frame from it.
+    f.CadreLigne1->Placer(f.CadreLigne1->X1 + décalage.x(), f.CadreLigne1->Y1 + décalage.y(),
+                          f.CadreLigne1->X2, f.CadreLigne1->Y2);
+
+    // Each change of value scrolls the map at once.
+    if (f.BarreH->value() != 0)
+        f.BarreH->setValue(0);
+    if (f.BarreV->value() != 0)
+        f.BarreV->setValue(0);
+
+    NommerFichierSpécifique();
+}
+
+void DéfilerHorizontalement(EcranPrincipal& f) { défiler(f, true); }
+void DéfilerVerticalement(EcranPrincipal& f) { défiler(f, false); }
+
+void AmenerObjetEnVue(EcranPrincipal& f, int n)
+{
+    Etat& e = f.e;
+    if (n < 1 || n >= f.Pays.size())
+        return;
+    const TypeObjet& o = e.Objets[IndiceGlobal(e.CarteAffichée, n)];
+    const double X = o.X, Y = o.Y;
+    const double w = f.Pays[n]->width(), h = f.Pays[n]->height();
+    const double W = f.carte->width(), H = f.carte->height();
+    const double MW = f.ImageRégion[0]->width(), MH = f.ImageRégion[0]->height();
+    auto sx = [&] { return -f.ImageRégion[0]->x(); };
+    auto sy = [&] { return -f.ImageRégion[0]->y(); };
+
+    if (!f.BarreV->isHidden()) {
+        if (Y < sy())
+            f.BarreV->setValue(Y < H / 2 ? 0 : arrondiPair(Y - H / 2));
+        if (Y + h > sy() + H)
+            f.BarreV->setValue(MH - Y - h < H / 2 ? arrondiPair(MH - H) : arrondiPair(Y + h - H / 2));
+    }
+    if (!f.BarreH->isHidden()) {
+        if (X < sx())
+            f.BarreH->setValue(X < W / 2 ? 0 : arrondiPair(X - W / 2));
+        if (X + w > sx() + W)
+            f.BarreH->setValue(MW - X - w < W / 2 ? arrondiPair(MW - W) : arrondiPair(X + w - W / 2));
+    }
+}
+
+void EcranPrincipal::suivreCadreFenêtre()
+{
+    if (miseEnPageEnCours || !isVisible())
+        return;
+    // The window manager's frame is known only once the window is on screen: the window is then
+    // fitted again so that the frame, not the client area, covers the work area.
+    const QRect cadre = frameGeometry();
+    const QRect client = geometry();
+    const QMargins marges(client.left() - cadre.left(), client.top() - cadre.top(),
+                          cadre.right() - client.right(), cadre.bottom() - client.bottom());
+    if (marges != margesCadre && marges.left() >= 0 && marges.top() >= 0) {
+        margesCadre = marges;
+        MettreEnPageCarte(*this);
+        return;
+    }
+    // The hit test counts from where the viewport is now on the screen.
+    e.OrigineCarte = QRect(carte->mapToGlobal(QPoint(0, 0)), carte->size());
+}

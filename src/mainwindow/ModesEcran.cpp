@@ -1,0 +1,166 @@
+// The main window's start-up set-up, its screen by mode and the play column, and its sounds.
+#include "data/FichierLancement.h"
+#include "data/Textes.h"
+#include "mainwindow/EcranPrincipal.h"
+#include "mainwindow/OperationsEcran.h"
+#include "platform/Aide.h"
+#include "platform/Ecran.h"
+#include "data/Chemins.h"
+#include "platform/Horloge.h"
+#include "platform/Son.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+// The hourglass while the set-up runs.
+struct Sablier {
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+};
+
+void montrerColonne(EcranPrincipal& f, bool visible)
+{
+    f.QueFaire->setVisible(visible);
+    f.BoîteScore->setVisible(visible);
+    for (int i = 0; i <= 6; ++i)
+        f.Digit[i]->setVisible(visible);
+    f.BoîteRestants->setVisible(visible);
+    for (int i = 1; i <= 3; ++i)
+        f.Reste[i]->setVisible(visible);
+}
+
+// The name 5 px under the heading, the photo 5 px under the name.
+void placerNomEtPhoto(EcranPrincipal& f)
+{
+    f.TexteAChercher->move(f.QueFaire->x(), f.QueFaire->y() + f.QueFaire->height() + 5);
+    QFont police = f.TexteAChercher->font();
+    police.setPointSize(10);
+    f.TexteAChercher->setFont(police);
+    f.TexteAChercher->show();
+    f.ImageRecherchée->move(f.TexteAChercher->x(), f.TexteAChercher->y() + f.TexteAChercher->height() + 5);
+    f.ImageRecherchée->setVisible(f.e.Niveau == 1);
+}
+}
+
+void InitialiserEcranPrincipal(EcranPrincipal& f)
+{
+    Etat& e = f.e;
+    {
+        Sablier sablier;
+        TraduireEcranPrincipal(f);
+        FixerFichierAide(CheminComplet(e.CheminProgramme, e.FichiersAide.value(e.Langue)));
+        ChargerFichierLancement(e);
+        // The photo box is as tall as the tallest photo.
+        const int hauteur = CalculerHauteurMaxPhotos(f) / TwipsParPixel;
+        f.ImageRecherchée->resize(f.ImageRecherchée->width(), hauteur);
+        ChargerObjets(e);
+        MettreEnPageEcran(f);
+        PlacerMarqueursApprentissage(f);
+        if (f.isVisible())
+            f.repaint();
+        Randomize();
+        // The information files are made when missing by the information sheets, which this
+        // version does not offer: their paths are still computed for the other parts.
+        e.CheminsInfo.clear();
+        for (int i = 0; i <= e.NbLangues; ++i)
+            e.CheminsInfo.append(i == 0 ? QString() : CheminComplet(e.RépertoireInformation, e.FichiersInfo.value(i)));
+        f.SonErreur = CheminComplet(e.CheminProgramme, QStringLiteral("carte_er.wav"));
+        f.SonBonneRéponse = CheminComplet(e.CheminProgramme, QStringLiteral("carte_ok.wav"));
+        f.SonGagné = CheminComplet(e.CheminProgramme, QStringLiteral("carte_ga.wav"));
+        f.SonPerdu = CheminComplet(e.CheminProgramme, QStringLiteral("carte_pe.wav"));
+        f.SonFiche = CheminComplet(e.CheminProgramme, QStringLiteral("carte_hl.wav"));
+        e.Niveau = 0;
+        e.ModeJeu = 0;
+        e.CarteAffichée = 0;
+        MasquerZoneJeu(f);
+        e.ModeRévision = false;
+        MettreEnPageCarte(f);
+        AfficherTousMarqueurs(f);
+        e.PartieIntacte = true;
+        e.PartieTerminée = false;
+        e.ConseilAffiché = false;
+    }
+}
+
+void DisposerEcranJeu(EcranPrincipal& f)
+{
+    Etat& e = f.e;
+    // Setting the bars scrolls the map back to its top-left corner at once.
+    f.BarreH->setValue(0);
+    f.BarreV->setValue(0);
+
+    switch (e.ModeJeu) {
+    case 1:
+    case 2:
+        montrerColonne(f, true);
+        placerNomEtPhoto(f);
+        break;
+    case 4:
+    case 5:
+        // The set-up panel (not offered by this version) would show here and hide the column.
+        montrerColonne(f, false);
+        f.ImageRecherchée->hide();
+        f.TexteAChercher->hide();
+        break;
+    default:   // 0 no game, 6 revision
+        f.TexteAChercher->hide();
+        f.ImageRecherchée->hide();
+        montrerColonne(f, false);
+        break;
+    }
+
+    const int n = NbObjets(e.ModeJeu);
+    for (int i = 1; i <= n && i < f.Pays.size() && i < f.inv.size(); ++i) {
+        const TypeObjet& o = e.Objets[IndiceGlobal(e.ModeJeu, i)];
+        const QPoint place = f.ImageRégion[o.Région]->pos() + QPoint(o.X, o.Y);
+        f.Pays[i]->move(place);
+        f.inv[i]->move(place);
+    }
+
+    e.NbErreurs = 0;
+    e.AideActive = false;
+    e.PartieTerminée = false;
+    e.NumObjetCherché = 0;
+    e.StatsDisponibles = false;
+    f.BoutonGruge->hide();
+    f.BoutonPasse->hide();
+}
+
+void AfficherElémentsJeu(EcranPrincipal& f)
+{
+    switch (f.e.ModeJeu) {
+    case 1:
+    case 2:
+        montrerColonne(f, true);
+        f.TexteAChercher->show();
+        f.ImageRecherchée->setVisible(f.e.Niveau == 1);
+        break;
+    case 0:
+        // The name and the photo keep their state.
+        montrerColonne(f, false);
+        break;
+    default:
+        montrerColonne(f, false);
+        f.TexteAChercher->hide();
+        f.ImageRecherchée->hide();
+        break;
+    }
+}
+
+void MasquerZoneJeu(EcranPrincipal& f)
+{
+    montrerColonne(f, false);
+    f.ImageRecherchée->hide();
+    f.TexteAChercher->hide();
+}
+
+void JouerSonJeu(EcranPrincipal& f, const QString& chemin)
+{
+    if (f.e.SonActif)
+        JouerSon(chemin);
+}

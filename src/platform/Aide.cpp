@@ -1,0 +1,171 @@
+#include "platform/Aide.h"
+
+#include "platform/Polices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+const char* const propriétéSujet = "sujetAide";
+
+QString& fichierAide()
+{
+    static QString f;
+    return f;
+}
+
+std::function<void(const QString&, int)>& écouteAide()
+{
+    static std::function<void(const QString&, int)> e;
+    return e;
+}
+
+QPointer<QTextBrowser>& fenêtre()
+{
+    static QPointer<QTextBrowser> f;
+    return f;
+}
+
+// F1 anywhere in the application opens the help at the topic of what has the focus.
+class FiltreF1 : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_F1
+            && objet->isWidgetType()) {
+            OuvrirAide(SujetAideCourant());
+            return true;
+        }
+        return QObject::eventFilter(objet, ev);
+    }
+};
+}
+
+void FixerFichierAide(const QString& chemin) { fichierAide() = chemin; }
+QString FichierAide() { return fichierAide(); }
+
+QString DocumentAide(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    return info.dir().filePath(info.completeBaseName().toLower() + QStringLiteral(".html"));
+}
+
+void FixerSujetAide(QObject* objet, int sujet)
+{
+    if (objet)
+        objet->setProperty(propriétéSujet, sujet);
+}
+
+int SujetAide(const QObject* objet)
+{
+    return objet ? objet->property(propriétéSujet).toInt() : 0;
+}
+
+int SujetAideCourant()
+{
+    // An open menu: the highlighted item, else the window the menu belongs to.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        if (int s = SujetAide(menu->activeAction()))
+            return s;
+        QWidget* w = menu->parentWidget();
+        while (w && qobject_cast<QMenu*>(w))
+            w = w->parentWidget();
+        return w ? SujetAide(w->window()) : 0;
+    }
+    if (QWidget* focus = QApplication::focusWidget()) {
+        if (int s = SujetAide(focus))
+            return s;
+        return SujetAide(focus->window());
+    }
+    return SujetAide(QApplication::activeWindow());
+}
+
+void InstallerAide()
+{
+    static bool installé = false;
+    if (installé || !qApp)
+        return;
+    qApp->installEventFilter(new FiltreF1(qApp));
+    installé = true;
+}
+
+void AppuyerF1()
+{
+    InstallerAide();
+    QWidget* cible = QApplication::activePopupWidget();
+    if (!cible)
+        cible = QApplication::focusWidget();
+    if (!cible)
+        cible = QApplication::activeWindow();
+    if (!cible) {
+        // No window has the focus yet (e.g. offscreen): the key goes nowhere, the help opens anyway.
+        OuvrirAide(SujetAideCourant());
+        return;
+    }
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(cible, &appui);
+    QKeyEvent relâche(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(cible, &relâche);
+}
+
+QTextBrowser* FenêtreAide()
+{
+    if (!fenêtre()) {
+        auto* f = new QTextBrowser;
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->setAttribute(Qt::WA_QuitOnClose, false);   // the help never holds the program open
+        f->setOpenExternalLinks(true);
+        f->setFont(Police(QStringLiteral("MS Sans Serif"), 10));
+        f->resize(640, 560);
+        fenêtre() = f;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, f, &QObject::deleteLater);
+    }
+    return fenêtre();
+}
+
+void OuvrirAide(int sujet)
+{
+    const QString document = DocumentAide(fichierAide());
+    if (écouteAide()) {
+        écouteAide()(document, sujet);
+        return;
+    }
+    QTextBrowser* f = FenêtreAide();
+    if (!QFileInfo::exists(document)) {
+        f->setHtml(QStringLiteral("<p>Le fichier d'aide <b>%1</b> est introuvable.</p>").arg(document.toHtmlEscaped()));
+    } else {
+        QUrl url = QUrl::fromLocalFile(document);
+        f->setSource(url);
+        f->setWindowTitle(f->documentTitle());
+        if (sujet > 0)
+            f->scrollToAnchor(QString::number(sujet));
+        else
+            f->verticalScrollBar()->setValue(0);
+    }
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+
+void FermerAide()
+{
+    if (fenêtre())
+        fenêtre()->close();
+}
+
+void InstallerEcouteAide(std::function<void(const QString&, int)> e)
+{
+    écouteAide() = std::move(e);
+}
