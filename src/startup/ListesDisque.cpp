@@ -92,6 +92,9 @@ ListeDossiers::ListeDossiers(QWidget* parent)
 {
     setItemDelegate(new DéléguéIndenté(this));
     setUniformItemSizes(true);
+    // The list is narrow: deep folders are cut short rather than scrolled sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     connect(this, &QListWidget::itemDoubleClicked, this, &ListeDossiers::ouvrirÉlément);
 }
 

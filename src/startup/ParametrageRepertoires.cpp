@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,19 @@ QString Texte(const Etat& e, int i)
 QString AvecSéparateurFinal(const QString& chemin)
 {
     return chemin.endsWith(u'/') ? chemin : chemin + u'/';
+}
+
+// The heading keeps its designed box: our bold sans is wider than the original system font, so
+// a heading that would not fit on its lines gets a slightly smaller size.
+void AjusterEntête(QLabel* entête)
+{
+    QFont police = entête->font();
+    const QRect cadre(0, 0, entête->width(), 10000);
+    while (police.pointSizeF() > 7.0
+           && QFontMetrics(police).boundingRect(cadre, Qt::TextWordWrap | Qt::AlignHCenter, entête->text()).height()
+                  > entête->height())
+        police.setPointSizeF(police.pointSizeF() - 0.25);
+    entête->setFont(police);
 }
 
 void MessageErreur(const Etat& e, int texte, QWidget* parent)
@@ -138,6 +152,7 @@ void ParamétrageRépertoires::Form_Load()
         Entête->setText(Texte(e, 144));
         Répertoire->DéfinirChemin(e.RépertoireInformation);   // stays on the current folder when missing
     }
+    AjusterEntête(Entête);
     Lecteur->MontrerLecteurDe(Répertoire->Chemin());
     NomFichier->setText(AvecSéparateurFinal(Répertoire->Chemin()));
 }

@@ -64,6 +64,12 @@ TEST_F(Démarrage, DémarrageComplet)
     etat->SonActif = false;
     etat->CarteAffichée = 2;
 
+    // The loading window was loaded: its advice reads the display modes.
+    bool patienceMontrée = false;
+    FixerModesAffichage([&] {
+        patienceMontrée = true;
+        return QVector<ModeAffichage>{};
+    });
     fenêtre = Main(*etat, dossierProgramme);
     ASSERT_FALSE(fenêtre.isNull());
     QCoreApplication::processEvents();
@@ -75,7 +81,9 @@ TEST_F(Démarrage, DémarrageComplet)
     EXPECT_EQ(etat->LargeurEcran > 0, true);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The main window's activation closes the loading window.
-    fenêtre->Form_Activate();
+    EXPECT_TRUE(patienceMontrée);
+    fenêtre->activateWindow();
+    QCoreApplication::processEvents();
     EXPECT_EQ(FenêtrePatience(), nullptr);
     // First run: the news reminder was the only message.
     ASSERT_EQ(messages.size(), 1);
