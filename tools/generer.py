@@ -346,6 +346,45 @@ def etape_controle(args):
     journal("controle_carte.png écrite")
 
 
+def etape_photos(args):
+    """One illustration per object, 198 x 245."""
+    import illustrations as il
+    liste = charger_objets()
+    chemin_relief = os.path.join(geo.dossier_cache(), "relief.npy")
+    if os.path.exists(chemin_relief):
+        relief = np.load(chemin_relief)
+    else:
+        import fond
+        relief = fond.relief()
+    d = os.path.join(IMAGES, "photo")
+    os.makedirs(d, exist_ok=True)
+    for o in liste:
+        fabrique = {"fleuve": il.photo_fleuve, "lac": il.photo_lac, "sommet": il.photo_sommet}.get(o["genre"])
+        img = il.photo_massif(o, relief) if fabrique is None else fabrique(o)
+        emplacement = o["numero"] if o["etape"] == 1 else 100 + o["numero"]
+        img.save(os.path.join(d, "%d.jpg" % emplacement), quality=86, optimize=True)
+    journal("photos écrites")
+
+
+def etape_petits(args):
+    import illustrations as il
+    il.patience().save(os.path.join(IMAGES, "patience.png"), optimize=True)
+    il.lampe(True).save(os.path.join(IMAGES, "lampe_allumee.png"), optimize=True)
+    il.lampe(False).save(os.path.join(IMAGES, "lampe_eteinte.png"), optimize=True)
+    il.passe().save(os.path.join(IMAGES, "passe.png"), optimize=True)
+    il.icone().save(os.path.join(IMAGES, "icone.png"), optimize=True)
+    journal("petites images écrites")
+
+
+def etape_sons(args):
+    import illustrations as il
+    d = os.path.join(RES, "sons")
+    os.makedirs(d, exist_ok=True)
+    for nom, s in il.sons().items():
+        il.ecrire_wav(os.path.join(d, nom), s)
+    journal("sons écrits")
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__)
     p.add_argument("etapes", nargs="*", default=["formes", "points", "marqueurs", "photos", "petits", "sons", "controle"])
