@@ -4,6 +4,7 @@
 // the new-game dialog and the score windows driven as a player would.
 #include "Fixture.h"
 
+#include "data/AccesRegistre.h"
 #include "data/CarteDesPoints.h"
 #include "data/Chemins.h"
 #include "data/FichierLancement.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/NouvellePartie.h"
 #include "setup/AffichageScores.h"
 #include "setup/Stats.h"
+#include "startup/Reglages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,6 +110,7 @@ protected:
         QDir::setCurrent(dossierSauvegarde);
         etat->Langue = 1;
         ChargerTextes(*etat);
+        ASSERT_EQ(CréerClé(CléProgramme), 0);
         ASSERT_TRUE(ChargerPoints(*etat));
         points = &PointsDesObjets(*etat);
         InstallerPiloteModal([this](QDialog& d) { piloter(d); });
