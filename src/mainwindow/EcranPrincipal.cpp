@@ -425,14 +425,20 @@ void EcranPrincipal::CadreBouton2_Click()
 
 void EcranPrincipal::FichierQuitter_Click()
 {
+    if (AccepterFin())
+        close();
+}
+
+bool EcranPrincipal::AccepterFin()
+{
     if (!ConfirmerAbandon(*this))
-        return;   // the game goes on as it was
+        return false;   // the game goes on as it was
     graphismes.Décharger();
     fermetureAutorisée = true;
     fermée = true;
-    close();
     FermerAide();
     QCoreApplication::quit();
+    return true;
 }
 
 void EcranPrincipal::MenuSon_Click()
@@ -472,13 +478,11 @@ void EcranPrincipal::changeEvent(QEvent* ev)
 
 void EcranPrincipal::closeEvent(QCloseEvent* ev)
 {
-    if (fermetureAutorisée) {
-        ev->accept();
-        return;
-    }
     // A close request from the window manager is handled as Fichier > Quitter.
-    ev->ignore();
-    FichierQuitter_Click();
+    if (fermetureAutorisée || AccepterFin())
+        ev->accept();
+    else
+        ev->ignore();
 }
 
 void EcranPrincipal::moveEvent(QMoveEvent* ev)

@@ -161,6 +161,8 @@ private:
     void construireMenus();
     void relierEvénements();
     void suivreCadreFenêtre();
+    // Quit's question and the end of the program; false when the game in progress goes on.
+    bool AccepterFin();
     bool fermée = false;
     bool miseEnPageEnCours = false;
     bool fermetureAutorisée = false;

@@ -145,7 +145,7 @@ TEST_F(CompteursAideRévision, AProposEtRévision)
     EXPECT_EQ(messages[1].titre, "A propos...");
     EXPECT_EQ(messages[1].texte, e.Textes[138]);
     // Full width: 1280 − 30 leaves room for the whole map across.
-    EXPECT_EQ(f.carte->width(), 1145);
+    EXPECT_EQ(f.carte->width() + f.BarreV->width(), 1145);
     EXPECT_TRUE(f.BarreH->isHidden());
     EXPECT_TRUE(f.QueFaire->isHidden());
     EXPECT_TRUE(f.TexteAChercher->isHidden());
