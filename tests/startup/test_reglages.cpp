@@ -97,35 +97,52 @@ protected:
 
 TEST_F(Réglages, PremierLancement)
 {
-    LireRéglages(*etat);
-    const Etat& e = *etat;
+    // No program key; a key without "version"; an empty "version": all three are a first run.
+    for (int cas = 0; cas < 3; ++cas) {
+        SCOPED_TRACE(cas);
+        QDir(dossierRegistre).removeRecursively();
+        QDir().mkpath(dossierRegistre);
+        messages.clear();
+        etat = std::make_unique<Etat>();
+        etat->CheminProgramme = dossierProgramme;
+        if (cas > 0) {
+            ASSERT_EQ(CréerClé(CléProgramme), 0);
+            ASSERT_EQ(EcrireValeurRegistre(CléProgramme, QStringLiteral("joueur"), QStringLiteral("Paul")), 0);
+            ASSERT_EQ(EcrireValeurRegistre(CléProgramme, QStringLiteral("langue"), QStringLiteral("x")), 0);
+        }
+        if (cas == 2)
+            ASSERT_EQ(EcrireValeurRegistre(CléProgramme, QStringLiteral("version"), QString()), 0);
 
-    EXPECT_EQ(Lu(CléSérie, QStringLiteral("date")), QStringLiteral("13/12/2026"));
-    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("version")), VersionCourante);
-    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("joueur")), QString());
-    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("langue")), QStringLiteral("1"));
-    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("répertoire")), programme);
-    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("fichier de lancement")), programme + QStringLiteral("TORVANE.SCL"));
-    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("répertoire information")), programme);
+        LireRéglages(*etat);
+        const Etat& e = *etat;
 
-    EXPECT_EQ(e.VersionProgramme, VersionCourante);
-    EXPECT_EQ(e.Langue, 1);
-    ASSERT_GT(e.Textes.size(), 185);
-    EXPECT_EQ(e.Textes[0], VersionCourante);
-    EXPECT_TRUE(e.Joueur.isEmpty());
-    EXPECT_EQ(e.CheminProgramme, programme);
-    EXPECT_EQ(e.RépertoireSauvegarde, programme);
-    EXPECT_EQ(e.RépertoireInformation, programme);
-    EXPECT_EQ(e.NomFichierParam, QStringLiteral("TORVANE.SCL"));
-    EXPECT_EQ(Canonique(QDir::currentPath()), Canonique(dossierLancement));
+        EXPECT_EQ(Lu(CléSérie, QStringLiteral("date")), QStringLiteral("13/12/2026"));
+        EXPECT_EQ(Lu(CléProgramme, QStringLiteral("version")), VersionCourante);
+        EXPECT_EQ(Lu(CléProgramme, QStringLiteral("joueur")), QString());
+        EXPECT_EQ(Lu(CléProgramme, QStringLiteral("langue")), QStringLiteral("1"));
+        EXPECT_EQ(Lu(CléProgramme, QStringLiteral("répertoire")), programme);
+        EXPECT_EQ(Lu(CléProgramme, QStringLiteral("fichier de lancement")), programme + QStringLiteral("TORVANE.SCL"));
+        EXPECT_EQ(Lu(CléProgramme, QStringLiteral("répertoire information")), programme);
 
-    // The news reminder, and only it; stock was taken: this program is installed.
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(rappels(), 1);
-    const TypeLogiciel* propre = entrée(QStringLiteral("torvane"));
-    ASSERT_TRUE(propre);
-    EXPECT_EQ(propre->VersionInstallée, QStringLiteral("1.03"));
-    EXPECT_EQ(ouvertures, 0);
+        EXPECT_EQ(e.VersionProgramme, VersionCourante);
+        EXPECT_EQ(e.Langue, 1);
+        ASSERT_GT(e.Textes.size(), 185);
+        EXPECT_EQ(e.Textes[0], VersionCourante);
+        EXPECT_TRUE(e.Joueur.isEmpty());
+        EXPECT_EQ(e.CheminProgramme, programme);
+        EXPECT_EQ(e.RépertoireSauvegarde, programme);
+        EXPECT_EQ(e.RépertoireInformation, programme);
+        EXPECT_EQ(e.NomFichierParam, QStringLiteral("TORVANE.SCL"));
+        EXPECT_EQ(Canonique(QDir::currentPath()), Canonique(dossierLancement));
+
+        // The news reminder, and only it; stock was taken: this program is installed.
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(rappels(), 1);
+        const TypeLogiciel* propre = entrée(QStringLiteral("torvane"));
+        ASSERT_TRUE(propre);
+        EXPECT_EQ(propre->VersionInstallée, QStringLiteral("1.03"));
+        EXPECT_EQ(ouvertures, 0);
+    }
 }
 
 TEST_F(Réglages, PremierLancementDossierDuProgrammeNonInscriptible)
