@@ -35,6 +35,9 @@ EcranPrincipal* Main(Etat& e, const QString& dossierProgramme)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* fenêtre = new EcranPrincipal(e);
     fenêtre->show();
+    // A window shown takes the activation, whose first one closes the loading window; some
+    // window managers do not give it unasked.
+    fenêtre->activateWindow();
 
     e.CarteAffichée = 0;
     while (QApplication::overrideCursor())

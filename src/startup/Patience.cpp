@@ -54,6 +54,8 @@ Patience::Patience(Etat& etat, QWidget* parent)
 {
     setObjectName(QStringLiteral("Patience"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Should it still be open, it must not keep the program alive once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(500, 296);
 
     Commentaire = Étiquette(this, QRect(184, 8, 289, 81));

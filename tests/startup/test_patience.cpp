@@ -134,6 +134,7 @@ TEST_F(FenêtreChargement, FermetureParLaFenêtrePrincipale)
     QPointer<Patience> p = new Patience(*etat);
     p->show();
     EXPECT_EQ(FenêtrePatience(), p.data());
+    EXPECT_FALSE(p->testAttribute(Qt::WA_QuitOnClose));   // never keeps the program alive
     FermerPatience();
     EXPECT_EQ(FenêtrePatience(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
