@@ -108,9 +108,6 @@ ParamétrageRépertoires::ParamétrageRépertoires(Etat& etat, QWidget* parent)
     Bouton_OK = new QPushButton(QStringLiteral("OK"), this);
     Bouton_OK->setGeometry(120, 304, 50, 36);
     Bouton_OK->setFont(police);
-    // Enter must reach the sub-folder box, not press OK.
-    Bouton_OK->setAutoDefault(false);
-    Bouton_OK->setDefault(false);
 
     setTabOrder(Bouton_OK, NomFichier);
     setTabOrder(NomFichier, Fichier);
