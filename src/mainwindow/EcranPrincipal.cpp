@@ -51,6 +51,17 @@ QLineEdit* créerCase(QWidget* parent, int x, int y)
     return c;
 }
 
+// A frame with its title on its top edge, its boxes laid over it.
+QGroupBox* créerCadre(QWidget* parent, const QRect& place)
+{
+    auto* cadre = new QGroupBox(parent);
+    cadre->setGeometry(place);
+    cadre->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #808080; border-radius: 0px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0px 2px; }"));
+    return cadre;
+}
+
 QLabel* créerLabel(QWidget* parent, int x, int y, int l, int h)
 {
     auto* lb = new QLabel(parent);
@@ -141,15 +152,13 @@ void EcranPrincipal::construireControles()
     ImageRecherchée->setGeometry(168, 704, 198, 127);
     ImageRecherchée->hide();
 
-    BoîteRestants = new QGroupBox(z);
-    BoîteRestants->setGeometry(32, 80, 109, 57);
+    BoîteRestants = créerCadre(z, QRect(32, 80, 109, 57));
     FixerSujetAide(BoîteRestants, 10);
     Reste[1] = créerCase(z, 85, 94);
     Reste[2] = créerCase(z, 61, 94);
     Reste[3] = créerCase(z, 37, 94);
 
-    BoîteScore = new QGroupBox(z);
-    BoîteScore->setGeometry(31, 166, 176, 58);
+    BoîteScore = créerCadre(z, QRect(31, 166, 176, 58));
     FixerSujetAide(BoîteScore, 10);
     const int xDigit[7] = {34, 178, 154, 130, 106, 82, 58};
     for (int i = 0; i <= 6; ++i)
@@ -472,8 +481,10 @@ void EcranPrincipal::cliquerMarqueur(TableauMarqueurs tableau, int index, QPoint
 void EcranPrincipal::changeEvent(QEvent* ev)
 {
     QMainWindow::changeEvent(ev);
-    if (ev->type() == QEvent::ActivationChange && isActiveWindow())
+    if (ev->type() == QEvent::ActivationChange && isActiveWindow()) {
+        suivreCadreFenêtre();
         Form_Activate();
+    }
 }
 
 void EcranPrincipal::closeEvent(QCloseEvent* ev)

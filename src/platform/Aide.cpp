@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
@@ -129,6 +131,12 @@ QTextBrowser* FenêtreAide()
         f->setOpenExternalLinks(true);
         f->setFont(Police(QStringLiteral("MS Sans Serif"), 10));
         f->resize(640, 560);
+        // Centred on the screen's work area the first time it opens.
+        if (QScreen* écran = QGuiApplication::primaryScreen()) {
+            const QRect zone = écran->availableGeometry();
+            f->resize(std::min(640, zone.width()), std::min(560, zone.height()));
+            f->move(zone.center() - QPoint(f->width() / 2, f->height() / 2));
+        }
         fenêtre() = f;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, f, &QObject::deleteLater);
     }
