@@ -158,6 +158,22 @@ TEST_F(Tirage, LeNièmeObjetRestantDansLOrdreDesNuméros)
     }
 }
 
+TEST_F(Tirage, UnTirageToutProcheDeUnDonneLeDernierObjet)
+{
+    // In single precision 64 × r + 1 can round up to 65; the draw stays within the objects left.
+    Etat e;
+    e.ModeJeu = 1;
+    PréparerEtape(e, 1);
+    for (int k = 1; k <= 19; ++k)
+        e.Objets[k].Placé = true;
+    e.NbRestants[1] = 64;
+    for (double r : {0.99999994, 0.9999999999}) {
+        e.NumObjetCherché = 0;
+        aléa(r);
+        EXPECT_EQ(TirerObjetSuivant(e), 83) << r;
+    }
+}
+
 TEST_F(Tirage, NeRedemandePasAussitotLObjetPrecedentSaufSIlEstLeDernier)
 {
     Etat e;
