@@ -18,6 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,30 +31,26 @@
 #include <memory>
 
 // A point of the map picture under which the hit map has each object, per stage (1, 2) and
-// number; found once by scanning the hit map.
+// number, as the map's generator lists them.
 using PointsObjets = std::array<std::array<QPoint, 84>, 3>;
 
-inline const PointsObjets& PointsDesObjets(const Etat& e)
+inline const PointsObjets& PointsDesObjets()
 {
     static PointsObjets points{};
-    static bool trouvés = false;
-    if (!trouvés) {
-        // The middle of the first run of each object met row by row.
-        for (int couche = 0; couche <= 1; ++couche) {
-            for (int y = 0; y < 1029; ++y) {
-                int x = 0;
-                while (x < 1141) {
-                    const int num = ObjetSousPoint(e, couche, x, y);
-                    int fin = x;
-                    while (fin + 1 < 1141 && ObjetSousPoint(e, couche, fin + 1, y) == num)
-                        ++fin;
-                    if (num > 0 && points[couche + 1][num].isNull())
-                        points[couche + 1][num] = QPoint((x + fin) / 2, y);
-                    x = fin + 1;
-                }
+    static bool lus = false;
+    if (!lus) {
+        QFile fichier(QStringLiteral(VALDORINE_SOURCE_DIR "/tools/points_reference.json"));
+        if (fichier.open(QIODevice::ReadOnly)) {
+            const QJsonArray liste = QJsonDocument::fromJson(fichier.readAll()).object().value("points").toArray();
+            for (const QJsonValue& v : liste) {
+                const QJsonObject o = v.toObject();
+                const int étape = o.value("etape").toInt();
+                const int numéro = o.value("numero").toInt();
+                if (étape >= 1 && étape <= 2 && numéro >= 1 && numéro <= NbObjets(étape))
+                    points[étape][numéro] = QPoint(o.value("x").toInt(), o.value("y").toInt());
             }
         }
-        trouvés = true;
+        lus = true;
     }
     return points;
 }
@@ -112,7 +111,11 @@ protected:
         ChargerTextes(*etat);
         ASSERT_EQ(CréerClé(CléProgramme), 0);
         ASSERT_TRUE(ChargerPoints(*etat));
-        points = &PointsDesObjets(*etat);
+        points = &PointsDesObjets();
+        for (int étape = 1; étape <= 2; ++étape)
+            for (int k = 1; k <= NbObjets(étape); ++k)
+                ASSERT_EQ(ObjetSousPoint(*etat, étape - 1, (*points)[étape][k].x(), (*points)[étape][k].y()), k)
+                    << "stage " << étape << ", object " << k;
         InstallerPiloteModal([this](QDialog& d) { piloter(d); });
         f = std::make_unique<EcranPrincipal>(*etat);
         f->show();
