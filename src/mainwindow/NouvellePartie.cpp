@@ -40,6 +40,10 @@ NouvellePartie::NouvellePartie(EcranPrincipal& fenêtre)
 
     Frame1 = new QGroupBox(this);
     Frame1->setGeometry(31, 109, 140, 129);
+    // A frame's title sits on its top edge.
+    Frame1->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #808080; border-radius: 0px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0px 2px; }"));
     NiveauApprentissage = new QRadioButton(Frame1);
     NiveauFacile = new QRadioButton(Frame1);
     NiveauMoyen = new QRadioButton(Frame1);
