@@ -75,6 +75,7 @@ def etape_formes(args):
     massifs = objets.zones_massifs(h, terre, corse)
     noms = lire_noms()
 
+    verifier_fleuves(cours, terre, h)
     liste = []
     for n, (nom, lg, pts) in donnees.FLEUVES.items():
         lignes_n, part = cours[n]
@@ -115,6 +116,30 @@ def ecrire_objets(liste):
         f.write('{"objets": [\n')
         f.write(",\n".join(json.dumps(o, ensure_ascii=False, separators=(",", ":")) for o in liste))
         f.write("\n]}\n")
+
+
+def verifier_fleuves(cours, terre, h):
+    """Each river starts higher than it ends, and ends where it should: on the coast, at
+    the map's edge, or on the course of the river it flows into."""
+    from scipy import ndimage
+    from shapely.geometry import MultiLineString
+    dist_mer = ndimage.distance_transform_edt(terre > 0.5)
+    lignes = {n: MultiLineString([l for l in v[0]]) for n, v in cours.items()}
+    for n, fin in donnees.FIN_DES_FLEUVES.items():
+        nom = donnees.FLEUVES[n][0]
+        debut = cours[n][0][0][0]
+        bout = cours[n][0][-1][-1]
+        hd = h[min(int(debut[1]), H - 1), min(int(debut[0]), W - 1)]
+        hf = h[min(int(bout[1]), H - 1), min(int(bout[0]), W - 1)]
+        if fin == "mer":
+            ecart = dist_mer[min(int(bout[1]), H - 1), min(int(bout[0]), W - 1)]
+        elif fin == "cadre":
+            ecart = min(bout[1], bout[0], W - bout[0], H - bout[1])
+        else:
+            ecart = lignes[fin].distance(Point(bout))
+        note = "" if ecart <= 3 and hd > hf else "  <-- à vérifier"
+        journal("fleuve %-16s source %4d m, fin %4d m, fin à %.1f px de %s%s"
+                % (nom, hd, hf, ecart, fin if isinstance(fin, str) else donnees.FLEUVES[fin][0], note))
 
 
 def verifier_sommet(nom, x, y, alt, h, rayon=8):
@@ -328,8 +353,9 @@ def etape_controle(args):
         teintes[n] = rng.randint(80, 230, 3)
     for n, c in teintes.items():
         m = e1 == n
-        img[m] = img[m] * 0.7 + c * 0.3
-    img[bords(e1) & (e1 > 0) & (e1 <= 12)] = (0, 110, 0)
+        img[m] = img[m] * 0.55 + c * 0.45
+    contour_massifs = bords(np.where(e1 > 12, 0, e1))
+    img[ndimage.binary_dilation(contour_massifs)] = (0, 110, 0)
     img[bords(e1) & ((e1 > 12) | (np.roll(e1, 1, 1) > 12) | (np.roll(e1, 1, 0) > 12))] = (90, 0, 90)
     img[(e0 > 0) & (e0 <= 69)] = img[(e0 > 0) & (e0 <= 69)] * 0.6 + np.array([40, 90, 220]) * 0.4
     img[bords(e0) & (e0 > 0)] = (200, 0, 0)

@@ -32,6 +32,17 @@ def cours_fleuves(res):
         if part < PART_MINIMALE_RESEAU:
             course, part = P, 0.0
         course = reseau.lisser(course, 2 if part > 0 else 4)
+        sortie[n] = [course, part]
+    # A tributary ends on the course of the river it flows into.
+    for n, fin in donnees.FIN_DES_FLEUVES.items():
+        if isinstance(fin, int):
+            recepteur = LineString(sortie[fin][0])
+            bout = Point(sortie[n][0][-1])
+            if 0 < recepteur.distance(bout) <= 10:
+                p = recepteur.interpolate(recepteur.project(bout)).coords[0]
+                sortie[n][0] = np.vstack([sortie[n][0], p])
+    for n in list(sortie):
+        course, part = sortie[n]
         g = LineString(course).intersection(box(0, 0.5, W, H))
         lignes = [np.array(g.coords)] if g.geom_type == "LineString" else [np.array(l.coords) for l in g.geoms]
         lignes = [np.array(LineString(l).simplify(0.25).coords) for l in lignes if len(l) > 1]
@@ -88,7 +99,9 @@ def zones_massifs(h, terre, corse):
         if genre == "ile":
             poly = corse
         elif genre == "main":
-            poly = Polygon(px(contour)).buffer(0)
+            # a hand outline keeps to the land
+            m = raster_polygone(Polygon(px(contour)).buffer(0)) & (terre > 0.5)
+            poly = vectoriser(m)
         else:
             limite = raster_polygone(Polygon(px(contour)).buffer(0))
             m = (h > niveau) & limite & (terre > 0.5)

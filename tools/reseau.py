@@ -73,7 +73,7 @@ class Reseau:
                 try:
                     c = nx.shortest_path(self.g, a, b, weight="weight")
                     seg = self.coords[c]
-                    if longueur(seg) > 1.8 * droite + 8:
+                    if longueur(seg) > 2.3 * droite + 8:
                         seg = None
                 except nx.NetworkXNoPath:
                     seg = None
