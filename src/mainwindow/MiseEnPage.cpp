@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -222,7 +223,8 @@ void AmenerObjetEnVue(EcranPrincipal& f, int n)
 
 void EcranPrincipal::suivreCadreFenêtre()
 {
-    if (miseEnPageEnCours || !isVisible())
+    // Only once the window exists on the screen (from its first showing on).
+    if (miseEnPageEnCours || !windowHandle())
         return;
     // The window manager's frame is known only once the window is on screen: the window is then
     // fitted again so that the frame, not the client area, covers the work area.

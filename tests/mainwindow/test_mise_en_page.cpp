@@ -291,3 +291,24 @@ TEST_F(MiseEnPage, UneCarteQuiTientNeDéfileJamaisSurCetAxe)
     EXPECT_EQ(f.ImageRégion[0]->x(), 0);
     EXPECT_EQ(f.BarreV->value(), 1029 - f.carte->height());
 }
+
+TEST_F(MiseEnPage, LOrigineDeLaCarteEstLeCoinDeLaCarteAffichée)
+{
+    fixerZone(QRect(0, 0, 1024, 740));
+    EcranPrincipal& f = ouvrir();
+    f.show();
+    // The click test counts from the viewport's outer corner: the map pixel under the cursor
+    // is the one it finds, scrolled or not.
+    for (const QPoint défilement : {QPoint(0, 0), QPoint(37, 91)}) {
+        f.BarreH->setValue(défilement.x());
+        f.BarreV->setValue(défilement.y());
+        const QPoint pixel(400, 300);
+        const QPoint écran = f.ImageRégion[0]->mapToGlobal(pixel);
+        EXPECT_EQ(écran - etat->OrigineCarte.topLeft() + défilement, pixel);
+    }
+    // Moved on the screen (by the user or the window manager), the window keeps its clicks right.
+    f.move(f.pos() + QPoint(30, 20));
+    EXPECT_EQ(etat->OrigineCarte.topLeft(), f.carte->mapToGlobal(QPoint(0, 0)));
+    const QPoint pixel(10, 10);
+    EXPECT_EQ(f.ImageRégion[0]->mapToGlobal(pixel) - etat->OrigineCarte.topLeft() + QPoint(37, 91), pixel);
+}
