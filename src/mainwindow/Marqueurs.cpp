@@ -21,7 +21,8 @@ void retirer(ImageCliquable* m)
 
 void placer(EcranPrincipal& f, ImageCliquable* m, const TypeObjet& o)
 {
-    m->move(f.ImageRégion[o.Région]->pos() + QPoint(o.X, o.Y));
+    // The map is one piece: every marker lies on ImageRégion(0), whatever Région says.
+    m->move(f.ImageRégion[0]->pos() + QPoint(o.X, o.Y));
 }
 
 void montrer(ImageCliquable* m, bool visible)

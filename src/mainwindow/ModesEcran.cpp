@@ -117,7 +117,7 @@ void DisposerEcranJeu(EcranPrincipal& f)
     const int n = NbObjets(e.ModeJeu);
     for (int i = 1; i <= n && i < f.Pays.size() && i < f.inv.size(); ++i) {
         const TypeObjet& o = e.Objets[IndiceGlobal(e.ModeJeu, i)];
-        const QPoint place = f.ImageRégion[o.Région]->pos() + QPoint(o.X, o.Y);
+        const QPoint place = f.ImageRégion[0]->pos() + QPoint(o.X, o.Y);   // the map is one piece
         f.Pays[i]->move(place);
         f.inv[i]->move(place);
     }
