@@ -23,6 +23,31 @@ def echantillonner(lons, lats, grille, lon, lat, ordre=1):
 
 
 DECALAGE_ETOPO = (1.0, -0.25)  # cells east, north
+# Blocks of ETOPO5 cells that read as flat lowland in the middle of mountains (behind
+# Nice, and in Cantabria): lon0, lon1, lat0, lat1 in the file's own coordinates.
+PLAQUES_PLATES = [(6.90, 7.45, 43.55, 44.02), (-4.75, -2.12, 43.05, 43.45)]
+
+
+def reboucher_plaques(lons, lats, z):
+    """Refill the flat blocks from the cells around them (harmonic fill, sea left alone)."""
+    z = z.astype(float).copy()
+    tl, ta, m = geo.masque_terre()
+    LO, LA = np.meshgrid(lons + DECALAGE_ETOPO[0] / 12.0, lats + DECALAGE_ETOPO[1] / 12.0)
+    terre = echantillonner(tl, ta, m, LO, LA, ordre=0) == 1
+    trou = np.zeros(z.shape, bool)
+    for lo0, lo1, la0, la1 in PLAQUES_PLATES:
+        j = (lons >= lo0) & (lons <= lo1)
+        i = (lats >= la0) & (lats <= la1)
+        bloc = np.zeros(z.shape, bool)
+        bloc[np.ix_(i, j)] = True
+        trou |= bloc & terre & (z < 50)
+    z[trou] = np.nan
+    valeurs = np.where(trou, np.nanmean(z), z)
+    for _ in range(300):
+        voisins = (np.roll(valeurs, 1, 0) + np.roll(valeurs, -1, 0) + np.roll(valeurs, 1, 1)
+                   + np.roll(valeurs, -1, 1)) / 4
+        valeurs[trou] = voisins[trou]
+    return valeurs
 
 
 def relief():
@@ -31,6 +56,7 @@ def relief():
     sel_j = (lons > -9) & (lons < 14)
     sel_i = (lats > 39) & (lats < 53)
     lons, lats, z = lons[sel_j], lats[sel_i], z[np.ix_(sel_i, sel_j)]
+    z = reboucher_plaques(lons, lats, z)
     # This copy of ETOPO5 sits about one cell west and a quarter cell north of the
     # GSHHG coastline and of the summits: shift it back (fitted on both).
     lons = lons + DECALAGE_ETOPO[0] / 12.0
