@@ -2,6 +2,7 @@
 
 #include "data/Etat.h"
 #include "data/Textes.h"
+#include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "platform/Polices.h"
 #include "setup/Centrage.h"
@@ -17,6 +18,7 @@ constexpr int LargeurClient = 405;
 constexpr int HauteurClient = 475;
 constexpr int HautPremièreLigne = 128;
 constexpr int HauteurLigne = 17;
+constexpr int SujetStatistiques = 90;
 
 void Encadrer(QLabel* étiquette)
 {
@@ -65,6 +67,9 @@ Stats::Stats(Etat& état, QWidget* parent) : QDialog(parent), e(état)
     Command1->setGeometry(264, 432, 41, 41);
     Command1->setIcon(QIcon(IcôneFermer()));
     Command1->setIconSize(QSize(32, 32));
+
+    // The window's topic serves its controls too: F1 falls back to the window's topic.
+    FixerSujetAide(this, SujetStatistiques);
 
     connect(BoutonFleuves, &QPushButton::clicked, this, [this] { AfficherEtape(1); });
     connect(BoutonMonts, &QPushButton::clicked, this, [this] { AfficherEtape(2); });

@@ -2,6 +2,7 @@
 #include "FixturePartie.h"
 
 #include "data/AccesRegistre.h"
+#include "platform/Aide.h"
 #include "startup/Reglages.h"
 
 #include <QGroupBox>
@@ -41,6 +42,7 @@ TEST_F(DialogueNouvellePartie, TextesPlaceEtPréréglagesAvantLaPremièrePartie)
         EXPECT_EQ(np.Frame1->geometry(), QRect(31, 109, 140, 129));
         EXPECT_TRUE(np.NiveauFacile->isChecked()) << "Facile before the first game";
         EXPECT_EQ(np.focusWidget(), np.BoîteNomJoueur) << "no name yet";
+        EXPECT_EQ(SujetAide(&np), 20);
         np.BoutonAnnuler->click();
     });
     EXPECT_EQ(etat->ModeJeu, 0);

@@ -2,6 +2,7 @@
 #include "engine/FixturePartie.h"
 
 #include "data/Textes.h"
+#include "platform/Aide.h"
 #include "platform/Modal.h"
 #include "setup/AffichageScores.h"
 #include "setup/Stats.h"
@@ -77,6 +78,17 @@ TEST_F(FenêtresScores, PlaceEtApparenceDeLaFenêtreDesMeilleursScores)
     EXPECT_DOUBLE_EQ(fenêtre.valeurscore[1]->font().pointSizeF(), 15.75);
     EXPECT_EQ(fenêtre.Etiquette->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(fenêtre.nomjoueur[1]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+TEST_F(FenêtresScores, LesDeuxFenêtresOntLeSujetDAideDesScores)
+{
+    etat->NiveauAffiché = 1;
+    Affichage_scores scores(*etat);
+    EXPECT_EQ(SujetAide(&scores), 90);
+    EXPECT_EQ(SujetAide(scores.Command1), 90);
+    EXPECT_EQ(SujetAide(scores.BoutonStatistiques), 90);
+    Stats statistiques(*etat);
+    EXPECT_EQ(SujetAide(&statistiques), 90);
 }
 
 TEST_F(FenêtresScores, NiveauZéroDonneLAvisPuisLeNiveauFacile)
