@@ -4,7 +4,9 @@
 #include "platform/Polices.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <cmath>
 
@@ -46,6 +48,30 @@ QLabel* Étiquette(QWidget* parent, const QRect& place)
     return étiquette;
 }
 
+// A label whose lines break only at blanks and line feeds, as the system's own labels do: the
+// toolkit would also break after the slashes of a web address, which the notice must keep whole.
+// The text stays as given; only the drawing differs.
+class EtiquetteCoupéeAuxBlancs : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter peintre(this);
+        peintre.setFont(font());
+        peintre.setPen(palette().color(foregroundRole()));
+        const QFontMetrics mesures(font());
+        const QRect cadre = contentsRect();
+        int y = cadre.top();
+        for (const QString& ligne : LignesCoupéesAuxBlancs(text(), font(), cadre.width())) {
+            peintre.drawText(QRect(cadre.left(), y, cadre.width(), mesures.height()),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ligne);
+            y += mesures.lineSpacing();
+        }
+    }
+};
+
 }   // namespace
 
 Patience::Patience(Etat& etat, QWidget* parent)
@@ -61,7 +87,10 @@ Patience::Patience(Etat& etat, QWidget* parent)
     Commentaire = Étiquette(this, QRect(184, 8, 289, 81));
     Conseil = Étiquette(this, QRect(184, 96, 289, 89));
     Colorer(Conseil, QColor(255, 0, 0));
-    Adresse = Étiquette(this, QRect(8, 184, 473, 105));
+    Adresse = new EtiquetteCoupéeAuxBlancs(this);
+    Adresse->setGeometry(8, 184, 473, 105);
+    Adresse->setFont(Police(QStringLiteral("MS Sans Serif"), 8));
+    Adresse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Colorer(Adresse, QColor(0x00, 0x00, 0xFF));
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 40, 179, 119);
@@ -78,6 +107,28 @@ void Patience::Form_Load()
     e.HauteurEcran = écran.hauteur;
     e.CouleursEcran = écran.couleurs;
     AfficherInfosChargement(*this);
+}
+
+QStringList LignesCoupéesAuxBlancs(const QString& texte, const QFont& police, int largeur)
+{
+    const QFontMetrics mesures(police);
+    QStringList lignes;
+    for (const QString& paragraphe : texte.split(u'\n')) {
+        QString ligne;
+        bool premier = true;
+        for (const QString& mot : paragraphe.split(u' ')) {
+            const QString essai = premier ? mot : ligne + u' ' + mot;
+            if (!premier && mesures.horizontalAdvance(essai) > largeur) {
+                lignes << ligne;
+                ligne = mot;
+            } else {
+                ligne = essai;
+            }
+            premier = false;
+        }
+        lignes << ligne;
+    }
+    return lignes;
 }
 
 QString DescriptionModeAffichage(const Etat& e, int largeur, int hauteur, int bits)

@@ -7,6 +7,8 @@
 // nothing afterwards. The window is found among the top-level windows by its name "Patience".
 #include "data/Etat.h"
 
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -36,6 +38,11 @@ bool ChercherMeilleureRésolution(Etat& e);
 
 // "1024x768  [65536 Couleurs]": a mode as the window describes it.
 QString DescriptionModeAffichage(const Etat& e, int largeur, int hauteur, int bits);
+
+// The lines of a text in a box of that width, broken only at blanks (the blank at a break is
+// dropped) and at line feeds; a word wider than the box stands alone on its line. The notice
+// of the loading window is drawn so, keeping its web address whole.
+QStringList LignesCoupéesAuxBlancs(const QString& texte, const QFont& police, int largeur);
 
 // The loading window while it is on screen, or nullptr.
 Patience* FenêtrePatience();

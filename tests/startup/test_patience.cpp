@@ -5,6 +5,8 @@
 #include "startup/Patience.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QLabel>
 #include <QPointer>
 
@@ -87,6 +89,13 @@ TEST_F(FenêtreChargement, TitrePlaceEtAdresse)
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Chargement du programme en cours...  (Version 1.03 du 21/06/2006)"));
     EXPECT_EQ(p.Adresse->text(), texte(95));
     EXPECT_EQ(Couleur(p.Adresse), QColor(0, 0, 255));
+    // The notice is laid out at blanks only: its web address stays on one line, and every line
+    // fits the label.
+    const QStringList lignes = LignesCoupéesAuxBlancs(p.Adresse->text(), p.Adresse->font(), p.Adresse->contentsRect().width());
+    const QString adresse = QStringLiteral("http://www.example.org/calvenor/");
+    ASSERT_TRUE(texte(95).contains(adresse));
+    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [&](const QString& l) { return l.contains(adresse); }), 1);
+    EXPECT_LE(lignes.size() * QFontMetrics(p.Adresse->font()).lineSpacing(), p.Adresse->height());
     EXPECT_EQ(p.size(), QSize(500, 296));
     // Centred on the whole screen, not on the work area.
     EXPECT_EQ(p.pos(), QPoint(390, 364));
@@ -94,6 +103,29 @@ TEST_F(FenêtreChargement, TitrePlaceEtAdresse)
     écran(499, 295, 32, {});   // smaller than the window: the integer part below
     Patience petite(*etat);
     EXPECT_EQ(petite.pos(), QPoint(-1, -1));
+}
+
+TEST(LignesCoupéesAuxBlancs, CoupeAuxBlancsEtAuxSautsDeLigne)
+{
+    const QFont police = QApplication::font();
+    const QFontMetrics m(police);
+    struct Cas {
+        const char* texte;
+        QString largeurDe;   // the box is as wide as this text
+        QStringList lignes;
+    };
+    const Cas cas[] = {
+        {"voir http://www.example.org/a/b/ ici", QStringLiteral("voir http://"),
+         {QStringLiteral("voir"), QStringLiteral("http://www.example.org/a/b/"), QStringLiteral("ici")}},
+        {"un deux trois", QStringLiteral("un deux"), {QStringLiteral("un deux"), QStringLiteral("trois")}},
+        {"un deux\ntrois", QStringLiteral("un deux trois"), {QStringLiteral("un deux"), QStringLiteral("trois")}},
+        {"arc-en-ciel/pluie", QStringLiteral("arc"), {QStringLiteral("arc-en-ciel/pluie")}},
+        {"", QStringLiteral("x"), {QString()}},
+    };
+    for (const Cas& c : cas) {
+        const QString t = QString::fromUtf8(c.texte);
+        EXPECT_EQ(LignesCoupéesAuxBlancs(t, police, m.horizontalAdvance(c.largeurDe)), c.lignes) << c.texte;
+    }
 }
 
 TEST_F(FenêtreChargement, TableDesModesQuiGrandit)
