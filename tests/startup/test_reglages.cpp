@@ -209,9 +209,10 @@ TEST_F(Réglages, ChangementDeVersion)
         EXPECT_EQ(e.Textes[0], VersionCourante);
         // No reminder, and no stock taken at this start.
         EXPECT_TRUE(messages.isEmpty());
-        const TypeLogiciel* propre = entrée(QStringLiteral("torvane"));
-        ASSERT_TRUE(propre);
-        EXPECT_TRUE(propre->VersionInstallée.isEmpty());
+        EXPECT_EQ(entrée(QStringLiteral("torvane")), nullptr);   // the subkey was not seen
+        const TypeLogiciel* ligneRessource = entrée(QStringLiteral("Torvane"));
+        ASSERT_TRUE(ligneRessource);
+        EXPECT_TRUE(ligneRessource->VersionInstallée.isEmpty());
     }
 }
 

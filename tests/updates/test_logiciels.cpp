@@ -90,11 +90,13 @@ TEST_F(Logiciels, ListeDesRessourcesEtClé_Updates)
         // Every version is now known to the series.
         EXPECT_EQ(Lu(CléMisesAJour, l.Nom), l.VersionConnue);
     }
-    // This program's own row uses the name of its own subkey, so that it finds itself installed.
+    // This program's own row, keyed Torvane while its own subkey is torvane.
     const TypeLogiciel& propre = etat->ListeLogiciels.last();
-    EXPECT_EQ(propre.Nom, QStringLiteral("torvane"));
+    EXPECT_EQ(ChaîneRessource(6021), QStringLiteral("Torvane#1.03#22/06/2006#Valdorine"));
+    EXPECT_EQ(propre.Nom, QStringLiteral("Torvane"));
     EXPECT_EQ(propre.Titre, QStringLiteral("Valdorine"));
     EXPECT_EQ(propre.VersionConnue, QStringLiteral("1.03"));
+    EXPECT_EQ(propre.DateConnue, QDate(2006, 6, 22));
 }
 
 TEST_F(Logiciels, SynchronisationAvecUpdates)
@@ -134,10 +136,18 @@ TEST_F(Logiciels, RecensementDesProgrammesInstallés)
 
     RecenserLogicielsInstallés(*etat);
 
+    // Keys compare exactly: the subkey torvane is an entry of its own, the row Torvane stays
+    // not installed.
     const TypeLogiciel* propre = entrée(QStringLiteral("torvane"));
     ASSERT_TRUE(propre);
     EXPECT_EQ(propre->VersionInstallée, QStringLiteral("1.03"));
     EXPECT_EQ(propre->DateInstallée, QDate(2006, 6, 21));
+    EXPECT_EQ(propre->VersionConnue, QStringLiteral("1.03"));
+    EXPECT_EQ(propre->DateConnue, QDate(2006, 6, 21));
+    EXPECT_TRUE(propre->Titre.isEmpty());
+    const TypeLogiciel* ligneRessource = entrée(QStringLiteral("Torvane"));
+    ASSERT_TRUE(ligneRessource);
+    EXPECT_TRUE(ligneRessource->VersionInstallée.isEmpty());
 
     const TypeLogiciel* p = entrée(premier);
     ASSERT_TRUE(p);
@@ -163,11 +173,11 @@ TEST_F(Logiciels, RecensementDesProgrammesInstallés)
     EXPECT_EQ(s->VersionInstallée, QStringLiteral("0.00"));
     EXPECT_TRUE(s->VersionConnue.isEmpty());
     EXPECT_EQ(Lu(CléMisesAJour, QStringLiteral("quirolane")), QStringLiteral("1.7"));
-    EXPECT_EQ(etat->ListeLogiciels.size(), 13);
+    EXPECT_EQ(etat->ListeLogiciels.size(), 14);
 
     // Taking stock again adds nothing.
     RecenserLogicielsInstallés(*etat);
-    EXPECT_EQ(etat->ListeLogiciels.size(), 13);
+    EXPECT_EQ(etat->ListeLogiciels.size(), 14);
 }
 
 TEST_F(Logiciels, SansCléDeLaSérieRienNeChange)
@@ -198,12 +208,16 @@ TEST_F(Logiciels, RappelSansAutreProgrammeInstallé)
     EXPECT_EQ(m.icône, IcôneMessage::Information);
     EXPECT_EQ(m.boutons, BoutonsMessage::OK);
 
+    // Every program of the resource list, this program's own row included; the entry of its
+    // own subkey is up to date and not listed.
+    ASSERT_EQ(etat->ListeLogiciels.size(), 12);
     QString attendu = entêteNouveautés();
-    for (const TypeLogiciel& l : etat->ListeLogiciels)
-        if (l.Nom != QLatin1String("torvane"))
-            attendu += ligne(l.Titre, l.VersionConnue, TexteDate(l.DateConnue));
+    for (int k = 0; k < 11; ++k) {
+        const TypeLogiciel& l = etat->ListeLogiciels[k];
+        attendu += ligne(l.Titre, l.VersionConnue, TexteDate(l.DateConnue));
+    }
     EXPECT_EQ(m.texte, attendu);
-    EXPECT_FALSE(m.texte.contains(QStringLiteral("Valdorine")));
+    EXPECT_TRUE(m.texte.endsWith(QStringLiteral("Valdorine : version 1.03 du 22/06/2006\r\n")));
 }
 
 TEST_F(Logiciels, RappelSansNouveauté)
