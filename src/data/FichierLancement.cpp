@@ -82,8 +82,7 @@ void ChargerFichierLancement(Etat& e)
                              LireFichierLancement(e);
         if (accepté)
             return;
-        // Rows read before the failure belong to a file that was refused: they are not kept.
-        ViderMeilleursScores(e);
+        // Best-score rows read before the failure stay in the tables.
         Message(e.NomFichierParam + QStringLiteral(" : ") + e.Textes.value(27), IcôneMessage::Exclamation,
                 BoutonsMessage::OK, e.Textes.value(28));
     }
@@ -96,9 +95,6 @@ bool LireFichierLancement(Etat& e)
     e.OrdreEtapes[2] = 2;
     FichierEnregistrements f(TailleEnregistrement);
     if (!f.Ouvrir(e.NomFichierParam, FichierEnregistrements::Mode::Lecture))
-        return false;
-    // The writer only makes whole records; anything else was cut short or is not a set-up file.
-    if (QFileInfo(e.NomFichierParam).size() % TailleEnregistrement != 0)
         return false;
 
     QString version;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <array>
 
 namespace {
 
@@ -84,7 +85,9 @@ protected:
         etat->MeilleursScores[2][1] = {QStringLiteral("Noël"), 12};
         etat->MeilleursScores[2][2] = {QStringLiteral("Anne"), -500000};
     }
-    void attendreDéfautAprès(const QString& refusé, bool avecMessage)
+    // `gardés`: the rows per level that the refused file gave before it failed (J0, J1, ...
+    // for level 1; A for any other level).
+    void attendreDéfautAprès(const QString& refusé, bool avecMessage, std::array<int, 5> gardés = {})
     {
         if (avecMessage) {
             ASSERT_EQ(messages.size(), 1);
@@ -105,9 +108,14 @@ protected:
         for (int k = 1; k <= 133; ++k)
             EXPECT_FALSE(etat->Objets[k].Exclu) << k;
         for (int n = 1; n <= 4; ++n) {
-            EXPECT_EQ(etat->NbScores[n], 0) << n;
-            for (const TypeScore& s : etat->MeilleursScores[n])
-                EXPECT_TRUE(s.Nom.isEmpty() && s.Valeur == 0);
+            EXPECT_EQ(etat->NbScores[n], gardés[n]) << n;
+            for (int r = 0; r < 10; ++r) {
+                const TypeScore& s = etat->MeilleursScores[n][r];
+                if (r < gardés[n])
+                    EXPECT_FALSE(s.Nom.isEmpty() || s.Valeur == 0) << n << " " << r;
+                else
+                    EXPECT_TRUE(s.Nom.isEmpty() && s.Valeur == 0) << n << " " << r;
+            }
         }
     }
 };
@@ -230,32 +238,35 @@ TEST_F(TestFichierLancement, DixScoresDUnNiveau)
 
 TEST_F(TestFichierLancement, FichiersRefusés)
 {
-    struct Cas { const char* quoi; QByteArray octets; };
+    struct Cas { const char* quoi; QByteArray octets; std::array<int, 5> gardés{}; };
     std::vector<Cas> cas;
-    auto ajouter = [&](const char* quoi, auto modifier) {
+    auto ajouter = [&](const char* quoi, auto modifier, std::array<int, 5> gardés = {}) {
         Contenu c;
         modifier(c);
-        cas.push_back({quoi, c.octets()});
+        cas.push_back({quoi, c.octets(), gardés});
     };
     ajouter("autre version majeure", [](Contenu& c) { c.version = "Version 2.00 du 01/01/2010"; });
     ajouter("pas de Version", [](Contenu& c) { c.version = "Versoin 1.03 du 21/06/2006"; });
     ajouter("version vide", [](Contenu& c) { c.version = ""; });
     ajouter("trois étapes", [](Contenu& c) { c.étapes = 3; });
     ajouter("132 objets", [](Contenu& c) { c.objets = 132; });
-    ajouter("niveau 5", [](Contenu& c) { c.scores = Score("A", 1, 1) + Score("B", 1, 5); });
+    ajouter("niveau 5", [](Contenu& c) { c.scores = Score("A", 1, 1) + Score("B", 1, 5); }, {0, 1, 0, 0, 0});
     ajouter("niveau -1", [](Contenu& c) { c.scores = Score("A", 1, -1); });
     ajouter("étape 3 dans l'ordre", [](Contenu& c) { c.ordre1 = 3; });
     ajouter("étape -1 dans l'ordre", [](Contenu& c) { c.ordre2 = -1; });
     ajouter("onzième score", [](Contenu& c) {
         for (int r = 0; r < 11; ++r)
             c.scores += Score("J", 100 - r, 1);
-    });
+    }, {0, 10, 0, 0, 0});
+    ajouter("score de niveau 2 puis nom trop long", [](Contenu& c) {
+        c.scores = Score("A", 7, 2) + Texte(QByteArray(124, 'x')) + Long(1) + Entier(1) + QByteArray(124, '\0');
+    }, {0, 0, 1, 0, 0});
     ajouter("nom plus long que l'enregistrement", [](Contenu& c) {
         c.scores = Texte(QByteArray(124, 'x')) + Long(1) + Entier(1);   // 132 bytes: runs into the next record
     });
     cas.push_back({"tronqué", Contenu().octets().left(100 * 128)});
-    cas.push_back({"taille qui n'est pas un multiple de 128", Contenu().octets() + QByteArray(5, '\0')});
     cas.push_back({"vide", QByteArray()});
+    cas.push_back({"premier enregistrement incomplet", Enreg(Texte("Version 1.03")).left(100)});
 
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -267,9 +278,21 @@ TEST_F(TestFichierLancement, FichiersRefusés)
         etat->OrdreEtapes = {0, 2, 0};
         etat->Objets[7].Exclu = true;
         ChargerFichierLancement(*etat);
-        attendreDéfautAprès(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL")), true);
+        attendreDéfautAprès(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL")), true, c.gardés);
         EXPECT_EQ(lire(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL"))), c.octets);   // left in place
     }
+}
+
+TEST_F(TestFichierLancement, EnregistrementIncompletALaFinIgnoré)
+{
+    // Only whole records are read: a few bytes after the last one are not a score.
+    Contenu c;
+    c.scores = Score("A", 10, 1);
+    poser(c.octets() + Texte("B").left(2));
+    ChargerFichierLancement(*etat);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(etat->NbScores[1], 1);
+    EXPECT_EQ(etat->MeilleursScores[1][0].Nom, "A");
 }
 
 TEST_F(TestFichierLancement, FichierAbsentOuSansNom)
