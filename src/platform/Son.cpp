@@ -1,5 +1,6 @@
 #include "platform/Son.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -34,6 +35,10 @@ void JouerSon(const QString& chemin)
     auto& effet = effetCourant();
     if (effet)
         effet->stop();
+    else
+        // The effect must go while the application still exists: destroyed with the other
+        // statics, after it, it blocks the end of the program.
+        qAddPostRoutine([] { effetCourant().reset(); });
     effet = std::make_unique<QSoundEffect>();
     effet->setSource(QUrl::fromLocalFile(chemin));
     effet->play();   // plays once loaded; silent without an audio device
