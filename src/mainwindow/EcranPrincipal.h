@@ -150,6 +150,9 @@ public:
     // The window was closed by Quit (the program then ends).
     bool Fermée() const { return fermée; }
 
+    // The window manager's frame around the client area, once the window is on screen.
+    QMargins MargesCadre() const { return margesCadre; }
+
 protected:
     void changeEvent(QEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;

@@ -28,8 +28,13 @@ int droite(const QRect& r) { return r.x() + r.width(); }
 int bas(const QRect& r) { return r.y() + r.height(); }
 
 // The right edge of the window's content in client pixels: the work area's right edge, counted
-// from the window's left edge, which lies on the work area's left edge.
-int droiteClient(const Etat& e) { return e.LargeurEcran - e.ZoneTravail.x(); }
+// from the window's left edge, which lies on the work area's left edge, less the window
+// manager's frame.
+int droiteClient(const EcranPrincipal& f)
+{
+    const QMargins m = f.MargesCadre();
+    return f.e.LargeurEcran - f.e.ZoneTravail.x() - m.left() - m.right();
+}
 
 void LireOrigineCarte(EcranPrincipal& f)
 {
@@ -80,11 +85,13 @@ void MettreEnPageCarte(EcranPrincipal& f)
     QFrame* carte = f.carte;
     carte->move(0, 5);
     e.LargeurEcran = droite(zone);
-    int largeur = e.ModeRévision ? droiteClient(e) - 30 : droiteClient(e) - f.QueFaire->width() - 30;
+    int largeur = e.ModeRévision ? droiteClient(f) - 30 : droiteClient(f) - f.QueFaire->width() - 30;
     carte->resize(std::max(largeur, 1), carte->height());
     e.BasZoneTravail = bas(zone);
     LireOrigineCarte(f);
-    int hauteur = e.BasZoneTravail - e.OrigineCarte.top();
+    // Down to the work area's bottom edge, less the frame's bottom border, which would otherwise
+    // cover the bottom of the map and of its horizontal bar.
+    int hauteur = e.BasZoneTravail - f.margesCadre.bottom() - e.OrigineCarte.top();
 
     const int MW = f.ImageRégion[0]->width();
     const int MH = f.ImageRégion[0]->height();
@@ -138,7 +145,7 @@ void MettreEnPageEcran(EcranPrincipal& f)
     MettreEnPageCarte(f);
 
     const int R = f.carte->x() + f.carte->width() + f.BarreV->width();
-    const int limite = droiteClient(e);
+    const int limite = droiteClient(f);
 
     f.QueFaire->move(R + Int((limite - R - f.QueFaire->width()) / 2.0), f.carte->y());
 
