@@ -37,7 +37,8 @@ QPointer<QTextBrowser>& fenêtre()
     return f;
 }
 
-// F1 anywhere in the application opens the help at the topic of what has the focus.
+// F1 anywhere in the application opens the help at the topic of what has the focus; in the
+// help window itself it leaves the reader where they are.
 class FiltreF1 : public QObject {
 public:
     using QObject::QObject;
@@ -47,12 +48,62 @@ protected:
     {
         if (ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_F1
             && objet->isWidgetType()) {
-            OuvrirAide(SujetAideCourant());
+            if (!fenêtre() || static_cast<QWidget*>(objet)->window() != fenêtre().data())
+                OuvrirAide(SujetAideCourant());
             return true;
         }
         return QObject::eventFilter(objet, ev);
     }
 };
+
+void rattacher(QWidget* parent);
+
+// A modal window blocks every window that does not belong to it and stays above them: the help
+// opened from a dialog belongs to that dialog while it is up, and goes back to the next modal
+// window, or to none, when it closes, staying open for the reader.
+class GardienModal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::Hide && fenêtre() && fenêtre()->parentWidget() == objet) {
+            QWidget* suivant = nullptr;
+            for (QWidget* w = static_cast<QWidget*>(objet)->parentWidget(); w && !suivant; w = w->parentWidget()) {
+                if (w->isWindow() && w->isModal() && w->isVisible())
+                    suivant = w;
+            }
+            rattacher(suivant);
+        }
+        return QObject::eventFilter(objet, ev);
+    }
+};
+
+GardienModal* gardien()
+{
+    static QPointer<GardienModal> g;
+    if (!g)
+        g = new GardienModal(qApp);
+    return g;
+}
+
+void rattacher(QWidget* parent)
+{
+    QTextBrowser* f = fenêtre();
+    if (!f || f->parentWidget() == parent)
+        return;
+    const QRect place = f->geometry();
+    const bool visible = f->isVisible();
+    if (QWidget* ancien = f->parentWidget())
+        ancien->removeEventFilter(gardien());
+    f->setParent(parent, Qt::Window);
+    f->setGeometry(place);
+    if (parent)
+        parent->installEventFilter(gardien());
+    if (visible)
+        f->show();
+}
 }
 
 void FixerFichierAide(const QString& chemin) { fichierAide() = chemin; }
@@ -151,6 +202,7 @@ void OuvrirAide(int sujet)
         return;
     }
     QTextBrowser* f = FenêtreAide();
+    rattacher(QApplication::activeModalWidget());
     if (!QFileInfo::exists(document)) {
         f->setHtml(QStringLiteral("<p>Le fichier d'aide <b>%1</b> est introuvable.</p>").arg(document.toHtmlEscaped()));
     } else {

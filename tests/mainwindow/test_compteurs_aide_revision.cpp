@@ -4,6 +4,7 @@
 #include "startup/Reglages.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -240,6 +241,43 @@ TEST_F(CompteursAideRévision, LaFenêtreDAideOuvreLeDocumentÀLAncre)
     OuvrirAide(10);
     EXPECT_TRUE(FenêtreAide()->toPlainText().contains("introuvable"));
     FermerAide();
+}
+
+TEST_F(CompteursAideRévision, LAideOuverteDepuisUnDialogueLuiAppartientPuisResteOuverte)
+{
+    ASSERT_TRUE(copierFichierLivré(QStringLiteral("aide/torvane.html"), QStringLiteral("torvane.html")));
+    InstallerEcouteAide({});
+    FixerFichierAide(dossierProgramme + "/TORVANE.HLP");
+    QDialog dialogue;
+    FixerSujetAide(&dialogue, 20);
+    QWidget* parentPendant = nullptr;
+    InstallerPiloteModal([&](QDialog& d) {
+        ASSERT_EQ(QApplication::activeModalWidget(), &d);
+        OuvrirAide(20);
+        // A window that belongs to the modal dialog is not blocked by it and stays above it.
+        parentPendant = FenêtreAide()->parentWidget();
+        d.accept();
+    });
+    ExécuterModal(dialogue);
+    EXPECT_EQ(parentPendant, &dialogue);
+    // The dialog closed: the help stays open, on its own.
+    QTextBrowser* aide = FenêtreAide();
+    EXPECT_EQ(aide->parentWidget(), nullptr);
+    EXPECT_TRUE(aide->isWindow());
+    EXPECT_TRUE(aide->isVisible());
+    FermerAide();
+}
+
+TEST_F(CompteursAideRévision, F1DansLaFenêtreDAideNeLaRouvrePas)
+{
+    QTextBrowser* aide = FenêtreAide();
+    InstallerAide();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(aide->viewport(), &f1);
+    EXPECT_TRUE(aidesOuvertes.isEmpty());
+    QWidget autre;
+    QApplication::sendEvent(&autre, &f1);
+    EXPECT_EQ(aidesOuvertes.size(), 1);
 }
 
 TEST_F(CompteursAideRévision, LeDocumentDAideAChaqueSujet)
