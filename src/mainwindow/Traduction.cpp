@@ -76,11 +76,12 @@ void TraduireEcranPrincipal(EcranPrincipal& f)
 void ChangerLangue(EcranPrincipal& f, int langue)
 {
     Etat& e = f.e;
-    Sablier sablier;
     if (langue > e.NbLangues) {
+        // The message waits for the player: the normal pointer over it, not the hourglass.
         Message(e.Textes.value(126), IcôneMessage::Exclamation, BoutonsMessage::OK, e.Textes.value(127), &f);
         return;
     }
+    Sablier sablier;
     if (langue == e.Langue)
         return;
 
