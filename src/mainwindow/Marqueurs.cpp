@@ -1,5 +1,6 @@
 // The object markers on the map and the rule that decides which of them the player sees.
 #include "data/Spécifiques.h"
+#include "platform/Sablier.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
@@ -7,11 +8,6 @@
 #include <QApplication>
 
 namespace {
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
-
 // A marker removed from the map; it may be the one whose click is running, so it goes later.
 void retirer(ImageCliquable* m)
 {

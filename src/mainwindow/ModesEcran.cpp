@@ -1,5 +1,6 @@
 // The main window's start-up set-up, its screen by mode and the play column, and its sounds.
 #include "data/FichierLancement.h"
+#include "platform/Sablier.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
@@ -17,12 +18,6 @@
 #include <QScrollBar>
 
 namespace {
-// The hourglass while the set-up runs.
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
-
 void montrerColonne(EcranPrincipal& f, bool visible)
 {
     f.QueFaire->setVisible(visible);

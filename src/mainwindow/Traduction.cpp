@@ -1,5 +1,6 @@
 // The main window's texts in the current language, and the switch to another language.
 #include "data/AccesRegistre.h"
+#include "platform/Sablier.h"
 #include "data/Chemins.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
@@ -14,13 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
-}
 
 void TraduireEcranPrincipal(EcranPrincipal& f)
 {

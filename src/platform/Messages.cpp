@@ -23,6 +23,19 @@ RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessa
     if (répondeur())
         return répondeur()(MessageAffiché{texte, titre, icône, boutons});
 
+    // A message asks for the user: never show it under a busy pointer.
+    const bool occupé = QApplication::overrideCursor() != nullptr;
+    if (occupé)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    struct RétablirPointeur {
+        bool actif;
+        ~RétablirPointeur()
+        {
+            if (actif)
+                QApplication::restoreOverrideCursor();
+        }
+    } rétablir{occupé};
+
     QMessageBox boîte(parent ? parent : QApplication::activeWindow());
     boîte.setWindowTitle(titre);
     boîte.setText(texte);
