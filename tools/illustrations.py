@@ -72,11 +72,26 @@ def echelle(d, e, x, y):
 
 
 def nord(d, x, y):
+    """North arrow, its tip at (x, y): 9 px wide, 23 px high with its N."""
     d.polygon([(x, y), (x + 4, y + 11), (x, y + 8), (x - 4, y + 11)], fill=ENCRE)
     d.text((x - 4, y + 12), "N", font=police(GRAS, 9), fill=ENCRE)
 
 
 ZONE = (14, 34, PW - 14, PH - 44)
+# Where the north arrow may go, first choice first: the top corners under the title,
+# then the bottom corners above the legend.
+PLACES_NORD = ((PW - 16, 30), (16, 30), (PW - 16, PH - 72), (16, PH - 72), (PW - 16, 80), (16, 80))
+
+
+def nord_libre(img, d):
+    """The north arrow where the picture shows nothing yet, so that it hides no part of the
+    object (a river's source often lies in a corner)."""
+    a = np.asarray(img.convert("RGB"), int)
+    def occupe(p):
+        x, y = p
+        zone = a[y - 3:y + 26, x - 8:x + 9]
+        return int((np.abs(zone - np.array(PAPIER)).sum(-1) > 24).sum())
+    nord(d, *min(PLACES_NORD, key=occupe))
 SS = 4
 
 
@@ -103,7 +118,7 @@ def photo_fleuve(o):
     d.text((22, PH - 41), "source", font=f, fill=ENCRE)
     d.ellipse([70, PH - 39, 76, PH - 33], fill=BLEU)
     d.text((80, PH - 41), "fin du cours", font=f, fill=ENCRE)
-    nord(d, PW - 16, 30)
+    nord_libre(img, d)
     return img
 
 
@@ -121,7 +136,7 @@ def photo_lac(o):
     petit = grand.resize((PW, PH), Image.LANCZOS)
     img.paste(petit, (0, 0), petit)
     echelle(d, e, 16, PH - 38)
-    nord(d, PW - 16, 30)
+    nord_libre(img, d)
     return img
 
 
@@ -144,7 +159,7 @@ def photo_massif(o, relief):
     img, d = cadre_photo(o["nom"], "%s : %s m" % (nom, nombre(alt)))
     img.paste(morceau, (int(round(x0 * e + ox)), int(round(y0 * e + oy))), morceau)
     echelle(d, e, 16, PH - 38)
-    nord(d, PW - 16, 30)
+    nord_libre(img, d)
     return img
 
 
