@@ -3,6 +3,7 @@
 the sounds of Valdorine. Run from anywhere: /usr/bin/python3 tools/generer.py"""
 import argparse
 import json
+import math
 import os
 import sys
 import time
@@ -279,37 +280,145 @@ def centre_zone(poly, france):
 
 
 def etape_marqueurs(args):
-    """Marker pictures and the marker offsets of the object rows."""
+    """Marker pictures and the marker offsets of the object rows. The names of a stage are
+    placed together (etiquettes), since revision shows every marker of a stage at once."""
     import marqueurs
+    import etiquettes
+    import fond
+    import pts
     liste = charger_objets()
     for d in ("dep", "inv", "mont", "montinv", "apprentissage"):
         os.makedirs(os.path.join(IMAGES, d), exist_ok=True)
-    import fond
-    france = fond.remplir(fond.polygones_px(geo.contour_france())) > 0.5
     offsets = {}
-    for o in liste:
-        e, n = o["etape"], o["numero"]
-        impose = donnees.OFFSETS_IMPOSES.get((e, n))
-        if e == 1:
-            dep, inv = marqueurs.dessins_etape1(o, impose, france)
-            x, y = marqueurs.origine(dep, impose)
-            a = dep.rendre(x, y)
-            a.save(os.path.join(IMAGES, "dep", "%d.png" % n), optimize=True)
-            inv.rendre(x, y, *a.size).save(os.path.join(IMAGES, "inv", "%d.png" % n), optimize=True)
+
+    def sauver(dessin, dossier, n, x, y, taille=None):
+        img = dessin.rendre(x, y, *(taille or (None, None)))
+        img.save(os.path.join(IMAGES, dossier, "%d.png" % n), optimize=True)
+        return img
+
+    # Stage 1: the names keep off the other courses and lakes as far as they can.
+    objets1 = [o for o in liste if o["etape"] == 1]
+    formes = {o["numero"]: marqueurs.dessins_etape1(o) for o in objets1}
+    encre = etiquettes.Encre()
+    noms = []
+    for o in objets1:
+        n = o["numero"]
+        dep = formes[n][0]
+        b = dep.bornes()
+        x0, y0 = int(math.floor(b[0])), int(math.floor(b[1]))
+        encre.ajouter(n, x0, y0, np.asarray(dep.rendre(x0, y0))[..., 3] > 64)
+    encre.finir()
+    for o in objets1:
+        n = o["numero"]
+        nom = etiquettes.Nom(n, o["nom"], marqueurs.NOM_ETAPE1[0], marqueurs.NOM_ETAPE1[3],
+                             donnees.OFFSETS_IMPOSES.get((1, n)))
+        if o["genre"] == "fleuve":
+            etiquettes.candidats_fleuve(nom, marqueurs.lignes_de(o), encre)
         else:
-            centre = centre_zone(shape(o["zone"]), france) if o["genre"] == "massif" else None
-            mont, minv, app = marqueurs.dessins_etape2(o, impose, centre)
-            x, y = marqueurs.origine(mont, impose)
-            a = mont.rendre(x, y)
-            a.save(os.path.join(IMAGES, "mont", "%d.png" % n), optimize=True)
-            if minv is None:
-                Image.new("RGBA", (1, 1), (0, 0, 0, 0)).save(os.path.join(IMAGES, "montinv", "%d.png" % n))
-            else:
-                minv.rendre(x, y).save(os.path.join(IMAGES, "montinv", "%d.png" % n), optimize=True)
-            app.rendre(x, y).save(os.path.join(IMAGES, "apprentissage", "%d.png" % n), optimize=True)
-        offsets[(e, n)] = (x, y)
+            etiquettes.candidats_lac(nom, marqueurs.contour_de(o))
+        noms.append(nom)
+    places, bilan = etiquettes.placer(noms, encre)
+    journal_bilan("fleuves et lacs", bilan)
+    verifier_noms("fleuves et lacs", objets1, places, marqueurs.NOM_ETAPE1, {})
+    for o in objets1:
+        n = o["numero"]
+        impose = donnees.OFFSETS_IMPOSES.get((1, n))
+        dep, inv = formes[n]
+        marqueurs.nommer(dep, marqueurs.NOM_ETAPE1, o["nom"], places[n])
+        x, y = marqueurs.origine(dep, impose)
+        a = sauver(dep, "dep", n, x, y)
+        sauver(inv, "inv", n, x, y, a.size)
+        offsets[(1, n)] = (x, y)
+
+    # Stage 2: no name on a triangle; a range's name on its range.
+    objets2 = [o for o in liste if o["etape"] == 2]
+    france = fond.remplir(fond.polygones_px(geo.contour_france())) > 0.5
+    t = pts.Tables(os.path.join(RES, "torvane.pts"))
+    zones = np.array([t.ligne(1, y, W) for y in range(H)])
+    formes = {}
+    triangles = {}
+    for o in objets2:
+        n = o["numero"]
+        impose = donnees.OFFSETS_IMPOSES.get((2, n))
+        formes[n] = marqueurs.dessins_etape2(o, impose)
+        if o["genre"] == "sommet":
+            triangles[n] = Polygon(marqueurs.triangle(*marqueurs.position_triangle(o, impose)))
+    noms = []
+    for o in objets2:
+        n = o["numero"]
+        impose = donnees.OFFSETS_IMPOSES.get((2, n))
+        style = marqueurs.NOM_MASSIF if o["genre"] == "massif" else marqueurs.NOM_SOMMET
+        nom = etiquettes.Nom(n, o["nom"], style[0], style[3], impose)
+        if o["genre"] == "massif":
+            centre = centre_zone(shape(o["zone"]), france)
+            etiquettes.candidats_massif(nom, n, zones, centre, list(triangles.values()))
+        else:
+            etiquettes.candidats_sommet(nom, triangles[n], list(triangles.values()))
+        noms.append(nom)
+    places, bilan = etiquettes.placer(noms)
+    journal_bilan("montagnes et sommets", bilan)
+    verifier_noms("montagnes et sommets", objets2, places, marqueurs.NOM_SOMMET, triangles,
+                  {o["numero"]: marqueurs.NOM_MASSIF for o in objets2 if o["genre"] == "massif"})
+    for o in objets2:
+        n = o["numero"]
+        impose = donnees.OFFSETS_IMPOSES.get((2, n))
+        mont, minv, app = formes[n]
+        if o["genre"] == "massif":
+            marqueurs.nommer(mont, marqueurs.NOM_MASSIF, o["nom"], places[n])
+            marqueurs.nommer(app, marqueurs.NOM_MASSIF_APPRENTISSAGE, o["nom"], places[n])
+        else:
+            marqueurs.nommer(mont, marqueurs.NOM_SOMMET, o["nom"], places[n])
+        x, y = marqueurs.origine(mont, impose)
+        sauver(mont, "mont", n, x, y)
+        if minv is None:
+            Image.new("RGBA", (1, 1), (0, 0, 0, 0)).save(os.path.join(IMAGES, "montinv", "%d.png" % n))
+        else:
+            sauver(minv, "montinv", n, x, y)
+        sauver(app, "apprentissage", n, x, y)
+        offsets[(2, n)] = (x, y)
     ecrire_offsets(offsets)
     journal("marqueurs écrits")
+
+
+def verifier_noms(etape, objets, places, style, triangles, styles=None):
+    """The names as drawn, pixel by pixel: none on another name, none on a triangle."""
+    import marqueurs
+    from PIL import ImageDraw
+    a_qui = np.full((H, W), -1, np.int32)
+    tri = Image.new("L", (W, H), 0)
+    d = ImageDraw.Draw(tri)
+    for n, t in triangles.items():
+        d.polygon(list(t.exterior.coords), fill=n)
+    tri = np.asarray(tri)
+    ennuis = []
+    for o in objets:
+        n = o["numero"]
+        dessin = marqueurs.Dessin()
+        marqueurs.nommer(dessin, (styles or {}).get(n, style), o["nom"], places[n])
+        b = dessin.bornes()
+        x0, y0 = int(math.floor(b[0])), int(math.floor(b[1]))
+        m = np.asarray(dessin.rendre(x0, y0))[..., 3] > 40
+        ys, xs = np.nonzero(m)
+        ys, xs = ys + y0, xs + x0
+        dedans = (xs >= 0) & (ys >= 0) & (xs < W) & (ys < H)
+        ys, xs = ys[dedans], xs[dedans]
+        for autre in set(a_qui[ys, xs].tolist()) - {-1}:
+            ennuis.append("nom sur nom : %s / %s" % (o["nom"], next(p["nom"] for p in objets if p["numero"] == autre)))
+        for autre in set(tri[ys, xs].tolist()) - {0, n}:
+            ennuis.append("nom sur triangle : %s / %s" % (o["nom"], next(p["nom"] for p in objets if p["numero"] == autre)))
+        a_qui[ys, xs] = n
+    journal("%s, dessinés : %d contacts" % (etape, len(ennuis)))
+    for e in ennuis:
+        journal("  " + e + "  <-- à vérifier")
+
+
+def journal_bilan(etape, bilan):
+    noms, traits_noms, traits = bilan
+    journal("%s : %d noms l'un sur l'autre, %d traits sur un nom, %d traits croisés"
+            % (etape, len(noms), len(traits_noms), len(traits)))
+    for quoi, paires in (("noms", noms), ("trait sur nom", traits_noms), ("traits", traits)):
+        for a, b in paires:
+            journal("  %s : %s / %s  <-- à vérifier" % (quoi, a, b))
 
 
 def ecrire_offsets(offsets):
@@ -327,6 +436,29 @@ def ecrire_offsets(offsets):
             lignes.append("%d=%s#%d#%d\n" % (i, texte.split("#")[0], x, y))
     with open(chemin, "w", encoding="utf-8") as f:
         f.writelines(lignes)
+
+
+def etape_revision(args):
+    """What revision shows: the map with every named marker of a stage at its offset, in
+    the program's stacking order (a later marker above an earlier one)."""
+    carte = Image.open(os.path.join(IMAGES, "carte.png")).convert("RGBA")
+    offsets = {}
+    with open(os.path.join(RES, "textes", "objets.txt"), encoding="utf-8") as f:
+        for ligne in f:
+            if ligne.startswith("#") or "=" not in ligne:
+                continue
+            ident, texte = ligne.rstrip("\n").split("=", 1)
+            _, x, y = texte.split("#")
+            offsets[int(ident)] = (int(x), int(y))
+    for base, nb, dossier, sortie in ((2000, 83, "dep", "revision_fleuves.png"),
+                                      (3000, 50, "mont", "revision_montagnes.png")):
+        img = carte.copy()
+        for i in range(1, nb + 1):
+            m = Image.open(os.path.join(IMAGES, dossier, "%d.png" % i)).convert("RGBA")
+            x, y = offsets[base + i]
+            img.alpha_composite(m, (max(x, 0), max(y, 0)), (max(-x, 0), max(-y, 0)))
+        img.convert("RGB").save(os.path.join(ICI, sortie), optimize=True)
+    journal("revision_fleuves.png et revision_montagnes.png écrites")
 
 
 def etape_controle(args):
@@ -413,7 +545,8 @@ def etape_sons(args):
 
 def main():
     p = argparse.ArgumentParser(description=__doc__)
-    p.add_argument("etapes", nargs="*", default=["formes", "points", "marqueurs", "photos", "petits", "sons", "controle"])
+    p.add_argument("etapes", nargs="*", default=["formes", "points", "marqueurs", "revision", "photos",
+                                                 "petits", "sons", "controle"])
     args = p.parse_args()
     os.makedirs(IMAGES, exist_ok=True)
     for e in args.etapes:

@@ -2,22 +2,27 @@
 import math
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
-from shapely.geometry import LineString, Polygon, MultiPolygon, box, shape
+from shapely.geometry import MultiPolygon, shape
 import geo
-import donnees
 
 W, H = geo.LARGEUR, geo.HAUTEUR
 SS = 4  # supersampling of the shapes
 POLICE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-TRI_L, TRI_H = 9.0, 8.0
+TRI_L, TRI_H = 9.0, 8.0  # summit triangle, its centroid on the summit
 # Offsets of the object rows stay within these bounds (left edge, top edge).
-X_MIN, X_MAX, Y_MIN, Y_MAX = 87, 1043, -1, 961  # summit triangle, centroid on the summit
+X_MIN, X_MAX, Y_MIN, Y_MAX = 87, 1043, -1, 961
 
 CLAIR = (255, 236, 110, 255)
 SOMBRE = (25, 45, 95, 255)
 NOIR = (0, 0, 0, 255)
 ROUGE = (220, 0, 0, 255)
 BLANC = (255, 255, 255, 255)
+
+# Names: (size, fill, stroke colour, stroke width, leader colour, leader halo).
+NOM_ETAPE1 = (11, BLANC, SOMBRE, 2, SOMBRE, BLANC)
+NOM_SOMMET = (10, NOIR, BLANC, 2, NOIR, BLANC)
+NOM_MASSIF = (13, NOIR, BLANC, 2, NOIR, BLANC)
+NOM_MASSIF_APPRENTISSAGE = (13, ROUGE, BLANC, 2, ROUGE, BLANC)
 
 
 def police(taille):
@@ -104,38 +109,6 @@ class Dessin:
         return Image.fromarray(a)
 
 
-def _dans_carte(b, marge=1):
-    return b[0] >= marge and b[1] >= marge and b[2] <= W - marge and b[3] <= H - marge
-
-
-def _libre(b, impose, forme=None):
-    if impose is not None:
-        return b[0] >= impose[0] and b[1] >= impose[1]
-    if forme is not None:
-        return min(b[0], forme[0]) <= X_MAX and min(b[1], forme[1]) <= Y_MAX
-    return True
-
-
-def place_etiquette(texte, taille, contour, geom, impose, ancres):
-    """First label box beside the shape that fits in the map (and after a quoted offset)."""
-    l, h, _, _ = taille_texte(texte, taille, contour)
-    zone = geom.buffer(2.5)
-    forme = zone.bounds
-    essais = []
-    for ax, ay in ancres:
-        for dx, dy in ((6, -h / 2), (-6 - l, -h / 2), (-l / 2, 5), (-l / 2, -5 - h)):
-            essais.append((ax + dx, ay + dy))
-    for pas in (0, 1):
-        for x, y in essais:
-            b = (x, y, x + l, y + h)
-            if _dans_carte(b) and _libre(b, impose, forme) and (pas == 1 or not zone.intersects(box(*b))):
-                return x, y
-    x, y = essais[0]
-    x = min(max(x, 1 if impose is None else impose[0]), W - 1 - l)
-    y = min(max(y, 1 if impose is None else impose[1]), H - 1 - h)
-    return x, y
-
-
 def lignes_de(o):
     return [np.array(l) for l in o["cours"]]
 
@@ -145,41 +118,20 @@ def contour_de(o):
     return max(g.geoms, key=lambda p: p.area) if isinstance(g, MultiPolygon) else g
 
 
-def en_france_dabord(ancres, france):
-    """Anchors lying in France first: names sit on the French part where there is one."""
-    if france is None:
-        return ancres
-    def dedans(p):
-        x, y = int(p[0]), int(p[1])
-        return 0 <= x < W and 0 <= y < H and france[y, x]
-    return [a for a in ancres if dedans(a)] + [a for a in ancres if not dedans(a)]
-
-
-def dessins_etape1(o, impose, france=None):
-    """(dep, inv) drawings of a river or lake."""
+def dessins_etape1(o):
+    """(dep, inv) drawings of a river or lake, shapes only: the name comes later."""
     dep, inv = Dessin(), Dessin()
     if o["genre"] == "fleuve":
         lignes = lignes_de(o)
-        geom = LineString(max(lignes, key=len))
         for l in lignes:
             dep.ligne(l, SOMBRE, 4.2)
         for l in lignes:
             dep.ligne(l, CLAIR, 2.2)
             inv.ligne(l, NOIR, 2.6)
-        principale = max(lignes, key=lambda l: LineString(l).length)
-        ls = LineString(principale)
-        ancres = [ls.interpolate(f, normalized=True).coords[0] for f in (0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9)]
     else:
-        poly = contour_de(o)
-        geom = poly
-        pts = list(poly.exterior.coords)[:-1]
+        pts = list(contour_de(o).exterior.coords)[:-1]
         dep.polygone(pts, CLAIR, SOMBRE)
         inv.polygone(pts, NOIR, NOIR)
-        x0, y0, x1, y1 = poly.bounds
-        c = poly.representative_point().coords[0]
-        ancres = [((x1 + x0) / 2 + (x1 - x0) / 2, c[1]), (x0, c[1]), (c[0], y1), (c[0], y0)]
-    x, y = place_etiquette(o["nom"], 11, 2, geom, impose, en_france_dabord(ancres, france))
-    dep.texte(x, y, o["nom"], 11, BLANC, SOMBRE, 2)
     return dep, inv
 
 
@@ -196,19 +148,11 @@ def position_triangle(o, impose):
     return sx, apex
 
 
-def dessins_etape2(o, impose, centre_massif=None):
-    """(mont, montinv, apprentissage) drawings of a range or summit."""
+def dessins_etape2(o, impose):
+    """(mont, montinv, apprentissage) drawings of a range or summit, shapes only: a summit's
+    triangle, and its learning marker's disc; a range has no shape (montinv None)."""
     mont, minv, app = Dessin(), Dessin(), Dessin()
     if o["genre"] == "massif":
-        l, h, _, _ = taille_texte(o["nom"], 13, 2)
-        if impose is not None:
-            x, y = impose
-        else:
-            x, y = centre_massif[0] - l / 2, centre_massif[1] - h / 2
-            x = min(max(x, 1), W - 1 - l, X_MAX)
-            y = min(max(y, 1), H - 1 - h, Y_MAX)
-        mont.texte(x, y, o["nom"], 13, NOIR, BLANC, 2)
-        app.texte(x, y, o["nom"], 13, ROUGE, BLANC, 2)
         return mont, None, app
     sx, apex = position_triangle(o, impose)
     tri = triangle(sx, apex)
@@ -220,12 +164,19 @@ def dessins_etape2(o, impose, centre_massif=None):
         cy = max(cy, impose[1] + r + 0.2)
     app.disque(sx, cy, r, NOIR)
     app.polygone(tri, ROUGE)
-    l, h, _, _ = taille_texte(o["nom"], 10, 2)
-    tx, ty = sx - l / 2, apex + TRI_H + 1.5
-    gauche_min = 1 if impose is None else impose[0]
-    tx = min(max(tx, gauche_min), W - 1 - l, X_MAX)
-    mont.texte(tx, ty, o["nom"], 10, NOIR, BLANC, 2)
     return mont, minv, app
+
+
+def nommer(dessin, style, texte, place):
+    """The name at its place (x, y, leader line or None)."""
+    taille, couleur, bord, largeur_bord, couleur_trait, halo = style
+    x, y, trait = place
+    if trait is not None:
+        pts = [trait[:2], trait[2:]]
+        if halo is not None:
+            dessin.ligne(pts, halo, 2.8)
+        dessin.ligne(pts, couleur_trait, 1.1)
+    dessin.texte(x, y, texte, taille, couleur, bord, largeur_bord)
 
 
 def origine(dessin, impose):
