@@ -179,6 +179,59 @@ TEST_F(TestRessources, MarqueursPlacesSurLeurObjet)
     }
 }
 
+// Revision shows every named marker of a stage at once: laid at their offsets, no name (with
+// its leader line) lies on another name or on another summit's triangle. A name's pixels are
+// those of the named picture away from the shape-only picture of the same object.
+TEST_F(TestRessources, NomsLisiblesEnRevision)
+{
+    struct Etape { int étape; const char* avecNom; const char* forme; int écartForme; };
+    for (const Etape& e : {Etape{1, "dep", "inv", 2}, Etape{2, "mont", "montinv", 1}}) {
+        std::vector<int> noms(static_cast<size_t>(LargeurCarte) * HauteurCarte, 0);
+        std::vector<int> formes(noms.size(), 0);
+        std::vector<std::vector<QPoint>> pixelsNoms(NbObjets(e.étape) + 1);
+        for (int i = 1; i <= NbObjets(e.étape); ++i) {
+            const TypeObjet& o = etat->Objets[IndiceGlobal(e.étape, i)];
+            const QImage nom = image(QStringLiteral("resources/images/%1/%2.png").arg(e.avecNom).arg(i));
+            const QImage forme = image(QStringLiteral("resources/images/%1/%2.png").arg(e.forme).arg(i));
+            ASSERT_FALSE(nom.isNull());
+            const auto opaque = [](const QImage& img, int x, int y) {
+                return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qAlpha(img.pixel(x, y)) >= 128;
+            };
+            for (int y = 0; y < nom.height(); ++y)
+                for (int x = 0; x < nom.width(); ++x) {
+                    const int cx = o.X + x, cy = o.Y + y;
+                    if (cx < 0 || cy < 0 || cx >= LargeurCarte || cy >= HauteurCarte)
+                        continue;
+                    const size_t k = static_cast<size_t>(cy) * LargeurCarte + cx;
+                    if (opaque(forme, x, y))
+                        formes[k] = i;
+                    if (!opaque(nom, x, y))
+                        continue;
+                    bool prèsDeLaForme = false;
+                    for (int dy = -e.écartForme; dy <= e.écartForme && !prèsDeLaForme; ++dy)
+                        for (int dx = -e.écartForme; dx <= e.écartForme && !prèsDeLaForme; ++dx)
+                            prèsDeLaForme = opaque(forme, x + dx, y + dy);
+                    if (!prèsDeLaForme)
+                        pixelsNoms[i].push_back(QPoint(cx, cy));
+                }
+        }
+        for (int i = 1; i <= NbObjets(e.étape); ++i) {
+            EXPECT_FALSE(pixelsNoms[i].empty()) << e.avecNom << " " << i;   // every marker is named
+            std::set<int> sousLeNom, triangles;
+            for (const QPoint& p : pixelsNoms[i]) {
+                const size_t k = static_cast<size_t>(p.y()) * LargeurCarte + p.x();
+                if (noms[k] != 0)
+                    sousLeNom.insert(noms[k]);
+                if (e.étape == 2 && formes[k] != 0 && formes[k] != i)
+                    triangles.insert(formes[k]);
+                noms[k] = i;
+            }
+            EXPECT_TRUE(sousLeNom.empty()) << e.avecNom << " " << i << " lies on the name of " << *sousLeNom.begin();
+            EXPECT_TRUE(triangles.empty()) << e.avecNom << " " << i << " lies on the triangle of " << *triangles.begin();
+        }
+    }
+}
+
 TEST_F(TestRessources, PhotosDeLaBibliotheque)
 {
     int plusHaute = 0;
