@@ -35,6 +35,7 @@ C_ENCRE_AUTRE = 2.5    # per pixel of another object's shape under a name
 C_TRAIT_ENCRE = 5.0    # per pixel of shape crossed by a leader line
 C_VOISIN = 1.0         # per pixel of another object's shape close around a name
 C_BOUT = 25.0          # a river's name at an end of its course rather than midway
+C_AMBIGU = 300.0       # a summit's name without leader line as close to another triangle as to its own
 
 
 class Nom:
@@ -78,6 +79,13 @@ def autour(cible, l, h, ecarts, coins=True):
                 for y in (y1 + g, y0 - g - h):
                     sortie.append((x, y, g))
     return [(round(x), round(y), g) for x, y, g in sortie]
+
+
+def distance_boites(b, B):
+    """Distances from box b to each box of B (0 when they touch)."""
+    dx = np.maximum(0, np.maximum(B[:, 0] - b[2], b[0] - B[:, 2]))
+    dy = np.maximum(0, np.maximum(B[:, 1] - b[3], b[1] - B[:, 3]))
+    return np.hypot(dx, dy)
 
 
 def trait_vers(depart, boite, recul=0.0):
@@ -283,7 +291,13 @@ def candidats_sommet(nom, tri, triangles):
             continue
         if trait is not None and len(autres) and trait_boite(np.array([trait], float), autres, 0.5).any():
             continue
-        nom.ajouter(x, y, trait, _cout_trait(trait))
+        # without a leader line, the name is read as the nearest triangle's
+        ambigu = 0.0
+        if trait is None and len(autres):
+            propre = distance_boites(b, np.array([tri.bounds]))[0]
+            if distance_boites(b, autres).min() < propre + 5:
+                ambigu = C_AMBIGU
+        nom.ajouter(x, y, trait, ambigu + _cout_trait(trait))
 
 
 def candidats_massif(nom, n, zones, centre, triangles, pas=3):
