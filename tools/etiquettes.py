@@ -328,7 +328,6 @@ def candidats_massif(nom, n, zones, centre, triangles, pas=3):
 
 def elaguer(nom, maximum=MAX_CANDIDATS, ecart=3):
     """The cheapest candidates, no two within ecart px of each other."""
-    nom.figer()
     ordre = np.argsort(nom.C, kind="stable")
     gardes = []
     for i in ordre:
@@ -350,7 +349,7 @@ def optimiser(noms, balayages=160, graine=1):
     rng = np.random.RandomState(graine)
     etendue = []
     for nm in noms:
-        t = np.where(np.isfinite(nm.T), nm.T, np.nan)
+        t = nm.T
         xs = np.concatenate([nm.B[:, 0], nm.B[:, 2], t[:, 0], t[:, 2]])
         ys = np.concatenate([nm.B[:, 1], nm.B[:, 3], t[:, 1], t[:, 3]])
         etendue.append((np.nanmin(xs) - 3, np.nanmin(ys) - 3, np.nanmax(xs) + 3, np.nanmax(ys) + 3))
@@ -408,18 +407,16 @@ def bilan(noms, choix):
 
 def placer(noms, encre=None):
     """{key: (x, y, leader line or None)} for the names of one stage."""
-    if encre is not None:
-        for nm in noms:
-            nm.figer()
-            propre, autre = encre.sous(nm.cle, nm.B)
-            # another shape close around a name makes it read as that shape's
-            _, autour_ = encre.sous(nm.cle, nm.B, ANNEAU)
-            nm.C = (nm.C + C_ENCRE_PROPRE * propre + C_ENCRE_AUTRE * autre + C_VOISIN * (autour_ - autre)
-                    + C_TRAIT_ENCRE * encre.le_long(nm.T))
-            nm.boites, nm.traits, nm.couts = list(map(tuple, nm.B)), list(map(tuple, nm.T)), list(nm.C)
     for nm in noms:
         if not nm.boites:
             raise SystemExit("aucune place pour le nom de " + nm.texte)
+        nm.figer()
+        if encre is not None:
+            propre, autre = encre.sous(nm.cle, nm.B)
+            # another shape close around a name makes it read as that shape's
+            _, alentour = encre.sous(nm.cle, nm.B, ANNEAU)
+            nm.C = (nm.C + C_ENCRE_PROPRE * propre + C_ENCRE_AUTRE * autre + C_VOISIN * (alentour - autre)
+                    + C_TRAIT_ENCRE * encre.le_long(nm.T))
         elaguer(nm)
     choix = optimiser(noms)
     sortie = {}
