@@ -366,6 +366,116 @@ TEST_F(Partie, FacileHorsApprentissageUnObjetTrouvéEstSansEffet)
     EXPECT_TRUE(f->BoutonPasse->isHidden());
 }
 
+TEST_F(Partie, LesMontagnesDAbordPuisLesFleuves)
+{
+    etat->OrdreEtapes = {0, 2, 1};
+    nouvellePartie(Niveau::Facile);
+    ASSERT_EQ(etat->ModeJeu, 2);
+    EXPECT_EQ(etat->CarteAffichée, 2);
+    finirEtape();
+    ASSERT_EQ(etat->ModeJeu, 1);
+    const MessageAffiché* étape = dernierMessage(texte(22) + texte(24));
+    ASSERT_NE(étape, nullptr);
+    EXPECT_EQ(étape->texte, QStringLiteral("Après les montagnes, nous allons passer aux fleuves...."));
+    EXPECT_EQ(étape->titre, QStringLiteral("Etape suivante"));
+    EXPECT_EQ(etat->CarteAffichée, 1);
+    EXPECT_EQ(resteAffiché(), QStringLiteral("083"));
+    EXPECT_GT(etat->NumObjetCherché, 0);
+}
+
+TEST_F(Partie, UneEtapeSuivanteSansObjetFinitLaPartieSansMessageDEtape)
+{
+    for (int k = 84; k <= 133; ++k)
+        etat->Objets[k].Exclu = true;
+    nouvellePartie(Niveau::Moyen);
+    ASSERT_EQ(etat->ModeJeu, 1);
+    finirEtape();
+    EXPECT_EQ(etat->ModeJeu, 0);
+    EXPECT_EQ(compterMessages(texte(21) + texte(25)), 0);
+    EXPECT_NE(dernierMessage(texte(39)), nullptr) << "placed at once";
+    EXPECT_EQ(compterSons("carte_ga.wav"), 1) << "the top ten only";
+    ASSERT_EQ(fenêtresScores.size(), 1);
+    EXPECT_EQ(fenêtresScores[0].étiquette, QStringLiteral("Niveau moyen"));
+}
+
+TEST_F(Partie, UneChargeQuiAmèneLeScoreAZéroOuMoinsPerdLaPartie)
+{
+    struct Cas { const char* quoi; std::int32_t score; bool passer; std::int32_t chargeObjet; };
+    const Cas cas[] = {
+        {"a wrong click leaving exactly 0", 1, false, 1},
+        {"a pass whose whole charge is made below 0", 50000, true, 1 + 87380},
+    };
+    for (const Cas& c : cas) {
+        nouvellePartie(Niveau::Facile);
+        trouver();
+        const int cherché = etat->NumObjetCherché;
+        if (c.passer)
+            mauvaisClic();
+        etat->Score = c.score;
+        messages.clear();
+        sons.clear();
+        if (c.passer)
+            f->BoutonPasse->click();
+        else
+            mauvaisClic();
+        EXPECT_EQ(etat->ModeJeu, 0) << c.quoi;
+        EXPECT_EQ(etat->Objets[cherché].PointsPerdus[1], c.chargeObjet) << c.quoi;
+        EXPECT_EQ(etat->Score, -999999 + 7518) << c.quoi << ": the partial score, one river found";
+        ASSERT_FALSE(messages.isEmpty()) << c.quoi;
+        EXPECT_EQ(messages[0].texte, texte(34)) << c.quoi;
+        EXPECT_EQ(messages[0].icône, IcôneMessage::Critique) << c.quoi;
+        ASSERT_FALSE(sons.isEmpty()) << c.quoi;
+        EXPECT_EQ(sons[0], son("carte_pe.wav")) << c.quoi << ": no error sound first";
+        EXPECT_EQ(compterSons("carte_er.wav"), 0) << c.quoi;
+        EXPECT_TRUE(etat->PartieTerminée) << c.quoi;
+    }
+}
+
+TEST_F(Partie, LaNeuvièmeErreurAprèsLaLampe)
+{
+    nouvellePartie(Niveau::Apprentissage);
+    const int aidé = etat->NumObjetCherché;
+    for (int k = 0; k < 3; ++k)
+        mauvaisClic();
+    f->BoutonGruge->click();
+    ASSERT_TRUE(etat->AideActive);
+    ASSERT_FALSE(f->inv[aidé]->isHidden());
+    for (int k = 0; k < 6; ++k)
+        mauvaisClic();
+    const MessageAffiché* m = dernierMessage(texte(36));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->texte, QStringLiteral("A quoi ça sert de vous aider ? La bonne réponse était surlignée !"));
+    EXPECT_EQ(m->titre, QStringLiteral("Resaisissez-vous !"));
+    EXPECT_EQ(m->icône, IcôneMessage::Exclamation);
+    EXPECT_EQ(compterMessages(texte(38)), 0);
+    EXPECT_FALSE(etat->AideActive);
+    EXPECT_TRUE(f->inv[aidé]->isHidden()) << "the hint marker put back";
+    EXPECT_TRUE(f->BoutonGruge->isHidden());
+    EXPECT_NE(etat->NumObjetCherché, aidé);
+    EXPECT_EQ(etat->Score, 999999 - 87381);
+}
+
+TEST_F(Partie, LaPhotoEstCoupéeALaLargeurDuNomOuCentréeSousLui)
+{
+    nouvellePartie(Niveau::Facile);
+    QLabel* nom = f->TexteAChercher;
+    ImageCliquable* photo = f->ImageRecherchée;
+    const int haut = photo->y();
+
+    nom->resize(40, nom->height());
+    ChoisirObjetSuivant(*f);
+    const QPixmap& large = f->graphismes.photo(IndicePhoto(1, etat->NumObjetCherché));
+    ASSERT_GT(large.width(), 40);
+    EXPECT_EQ(photo->geometry(), QRect(nom->x(), haut, 40, large.height())) << "cut, left edges aligned";
+
+    nom->resize(large.width() + 41, nom->height());
+    ChoisirObjetSuivant(*f);
+    const QPixmap& étroite = f->graphismes.photo(IndicePhoto(1, etat->NumObjetCherché));
+    EXPECT_EQ(photo->size(), étroite.size()) << "natural size";
+    EXPECT_EQ(photo->x(), nom->x() + (nom->width() - étroite.width()) / 2) << "centred under the name";
+    EXPECT_EQ(photo->y(), haut);
+}
+
 // Abandon ----------------------------------------------------------------------------------
 
 class Abandon : public FixturePartie {
@@ -487,6 +597,31 @@ TEST_F(Abandon, SansReponseDonnéeRienNEstDemandé)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(fenêtresScores.isEmpty());
     EXPECT_EQ(dialoguesNouvellePartie, 2);
+}
+
+TEST_F(Abandon, UnTableauPleinNeRetientPasLaPartieAbandonnée)
+{
+    for (int i = 0; i < 10; ++i)
+        etat->MeilleursScores[1][i] = TypeScore{QStringLiteral("Ancien"), 500000 - i};
+    etat->NbScores[1] = 10;
+    commencer();
+    sons.clear();
+    réponses = {RéponseMessage::Oui};
+    annulerNouvellePartie = true;
+    f->FichierNouveau->trigger();
+    attendreQuestion();
+    const MessageAffiché* refus = dernierMessage(texte(43));
+    ASSERT_NE(refus, nullptr);
+    EXPECT_EQ(refus->titre, QStringLiteral("Bon pour un tour gratuit"));
+    EXPECT_EQ(refus->icône, IcôneMessage::Information);
+    EXPECT_EQ(compterSons("carte_pe.wav"), 1);
+    EXPECT_EQ(compterSons("carte_ga.wav"), 0);
+    EXPECT_EQ(etat->NbScores[1], 10);
+    EXPECT_EQ(etat->MeilleursScores[1][9].Valeur, 499991);
+    EXPECT_FALSE(QFile::exists(etat->NomFichierParam)) << "nothing written";
+    ASSERT_EQ(fenêtresScores.size(), 1);
+    EXPECT_EQ(fenêtresScores[0].valeurs[9], QStringLiteral("499991"));
+    EXPECT_TRUE(fenêtresScores[0].statistiques);
 }
 
 // Scores menu -------------------------------------------------------------------------------
