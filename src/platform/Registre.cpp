@@ -225,6 +225,14 @@ bool Modifier(Ruche ruche, F modifier)
     return !changé || Enregistrer(ruche, racine);
 }
 
+// The key as stored now, read into racine; null when the hive or a level is missing.
+Clé* CléLue(Ruche ruche, const QStringList& parties, Clé& racine)
+{
+    if (ruche != Ruche::CurrentUser || !Charger(ruche, racine))
+        return nullptr;
+    return Descendre(racine, parties);
+}
+
 }   // namespace
 
 std::optional<Ruche> RucheNommée(const QString& nom)
@@ -251,10 +259,8 @@ QString Dossier()
 
 bool Existe(Ruche ruche, const QStringList& parties)
 {
-    if (ruche != Ruche::CurrentUser)
-        return false;
     Clé racine;
-    return Charger(ruche, racine) && Descendre(racine, parties);
+    return CléLue(ruche, parties, racine) != nullptr;
 }
 
 bool Créer(Ruche ruche, const QStringList& parties)
@@ -275,12 +281,8 @@ bool Créer(Ruche ruche, const QStringList& parties)
 
 std::optional<QString> Lire(Ruche ruche, const QStringList& parties, const QString& nom)
 {
-    if (ruche != Ruche::CurrentUser)
-        return std::nullopt;
     Clé racine;
-    if (!Charger(ruche, racine))
-        return std::nullopt;
-    Clé* c = Descendre(racine, parties);
+    Clé* c = CléLue(ruche, parties, racine);
     if (!c)
         return std::nullopt;
     const Valeur* v = c->ValeurNommée(nom);
@@ -308,12 +310,8 @@ bool Ecrire(Ruche ruche, const QStringList& parties, const QString& nom, const Q
 
 std::optional<QStringList> SousClés(Ruche ruche, const QStringList& parties)
 {
-    if (ruche != Ruche::CurrentUser)
-        return std::nullopt;
     Clé racine;
-    if (!Charger(ruche, racine))
-        return std::nullopt;
-    Clé* c = Descendre(racine, parties);
+    Clé* c = CléLue(ruche, parties, racine);
     if (!c)
         return std::nullopt;
     QStringList noms;
