@@ -12,17 +12,9 @@
 #include <memory>
 
 namespace {
-// Widgets need an application; the benchmarks run offscreen.
-void préparerApplication()
+// Messages answered at once, a fixed screen.
+void fixerEnvironnement()
 {
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nom[] = "valdorine_bench";
-    static char* argv[] = {nom, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
     InstallerRépondeurMessages([](const MessageAffiché&) { return RéponseMessage::OK; });
     FixerEcran([] { return InfosEcran{1280, 1024, 32, QRect(0, 0, 1280, 994)}; });
 }
@@ -42,7 +34,7 @@ std::unique_ptr<Etat> étatDeDépart(const QTemporaryDir& dossier)
 
 static void BM_DemarrageEcranPrincipal(benchmark::State& state)
 {
-    préparerApplication();
+    fixerEnvironnement();
     QTemporaryDir dossier;
     for (auto _ : state) {
         state.PauseTiming();
@@ -60,7 +52,7 @@ BENCHMARK(BM_DemarrageEcranPrincipal)->Unit(benchmark::kMillisecond);
 
 static void BM_AfficherTousMarqueurs83(benchmark::State& state)
 {
-    préparerApplication();
+    fixerEnvironnement();
     QTemporaryDir dossier;
     auto e = étatDeDépart(dossier);
     EcranPrincipal fenêtre(*e);

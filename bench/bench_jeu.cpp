@@ -27,18 +27,6 @@
 
 namespace {
 
-void préparerApplicationJeu()
-{
-    static std::unique_ptr<QApplication> application;
-    if (application || QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nom[] = "valdorine_bench";
-    static char* argv[] = {nom, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
-}
-
 // A program folder with the shipped hit map, a main window on it, and every dialog and message
 // answered at once.
 struct Table {
@@ -49,7 +37,6 @@ struct Table {
 
     Table()
     {
-        préparerApplicationJeu();
         qputenv("CALVENOR_REGISTRE", QDir(dossier.path()).filePath(QStringLiteral("registre")).toUtf8());
         InstallerRépondeurMessages([](const MessageAffiché& m) {
             return m.boutons == BoutonsMessage::OuiNon ? RéponseMessage::Oui : RéponseMessage::OK;
