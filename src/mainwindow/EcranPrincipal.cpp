@@ -10,6 +10,7 @@
 #include "platform/Polices.h"
 #include "setup/Scores.h"
 #include "startup/Patience.h"
+#include "updates/RechercheVersion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -309,8 +310,6 @@ void EcranPrincipal::construireMenus()
     // Saved games: not offered by this version.
     FichierEnregistrer->setEnabled(false);
     FichierLire->setEnabled(false);
-    // Version check over the Internet: not offered by this version.
-    FichierVersion->setEnabled(false);
     // Set-up panel commands: not offered by this version.
     MenuAfficheParamètres->setEnabled(false);
     MenuDéfaut->setEnabled(false);
@@ -334,6 +333,7 @@ void EcranPrincipal::relierEvénements()
     // this version does not offer: their controls stay hidden and unconnected.
 
     connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(*this); });
+    connect(FichierVersion, &QAction::triggered, this, [this] { RechercherMisesAJour(e, this); });
     connect(FichierQuitter, &QAction::triggered, this, [this] { FichierQuitter_Click(); });
     connect(MenuSon, &QAction::triggered, this, [this] { MenuSon_Click(); });
     connect(ScoreEnCours, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, e.Niveau); });
