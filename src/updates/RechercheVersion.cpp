@@ -3,6 +3,7 @@
 #include "platform/ClientHttp.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
+#include "platform/Sablier.h"
 #include "updates/Logiciels.h"
 #include "updates/PageVersions.h"
 
@@ -141,6 +142,10 @@ void RechercherMisesAJour(Etat& e, QWidget* parent)
         return;
     }
 
-    IntégrerPageVersions(e, DécoderPageWeb(réponse.corps, réponse.typeContenu));
+    {
+        // A page of many entries means as many registry writes.
+        Sablier sablier;
+        IntégrerPageVersions(e, DécoderPageWeb(réponse.corps, réponse.typeContenu));
+    }
     AfficherMisesAJour(e);
 }
