@@ -77,7 +77,8 @@ RéponseHttp LirePage(const QUrl& adresse, int délaiMs, QWidget* parent)
     QDialog fenêtre(parent);
     fenêtre.setObjectName(QString::fromLatin1(NomFenêtreRechercheVersion));
     fenêtre.setWindowTitle(TitreRecherche);
-    fenêtre.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A small fixed window: a title and a close box, nothing to shrink or enlarge.
+    fenêtre.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* invite = new QLabel(QStringLiteral("Lecture de la page des versions de la collection :"), &fenêtre);
     auto* lienPage = new QLabel(adresse.toDisplayString(), &fenêtre);
