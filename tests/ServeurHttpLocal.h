@@ -1,7 +1,7 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 and a free port, living as long as the test that made it.
-// Each path answers what the test set (status, headers, body), or holds the connection open
-// without a word; an unknown path answers 404. It runs on the test's own event loop.
+// A small HTTP/1.1 server on 127.0.0.1 and a free port, living as long as the test that made it,
+// plain or over TLS. Each path answers what the test set (status, headers, body), or holds the
+// connection open without a word; an unknown path answers 404. It runs on the test's own event loop.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -9,12 +9,15 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QEventLoop>
 #include <QTimer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class ServeurHttpLocal {
 public:
@@ -25,19 +28,29 @@ public:
         bool muette = false;   // reads the request and never answers
     };
 
-    ServeurHttpLocal()
+    // With a TLS configuration (certificate and key), the server speaks https.
+    explicit ServeurHttpLocal(const QSslConfiguration* tls = nullptr)
     {
-        serveur_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&serveur_, &QTcpServer::newConnection, &serveur_, [this] {
-            while (QTcpSocket* s = serveur_.nextPendingConnection())
+        if (tls) {
+            auto* sûr = new QSslServer;
+            sûr->setSslConfiguration(*tls);
+            serveur_.reset(sûr);
+        } else {
+            serveur_ = std::make_unique<QTcpServer>();
+        }
+        serveur_->listen(QHostAddress::LocalHost, 0);
+        // Over TLS, pending connections are offered once their handshake is done.
+        QObject::connect(serveur_.get(), &QTcpServer::pendingConnectionAvailable, serveur_.get(), [this] {
+            while (QTcpSocket* s = serveur_->nextPendingConnection())
                 accueillir(s);
         });
+        schéma_ = tls ? QStringLiteral("https") : QStringLiteral("http");
     }
 
-    bool EnService() const { return serveur_.isListening(); }
+    bool EnService() const { return serveur_->isListening(); }
     QString Adresse(const QString& chemin) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(serveur_.serverPort()).arg(chemin);
+        return QStringLiteral("%1://127.0.0.1:%2%3").arg(schéma_).arg(serveur_->serverPort()).arg(chemin);
     }
 
     void Définir(const QString& chemin, Réponse r) { réponses_.insert(chemin, std::move(r)); }
@@ -107,7 +120,8 @@ private:
         });
     }
 
-    QTcpServer serveur_;
+    std::unique_ptr<QTcpServer> serveur_;
+    QString schéma_;
     QHash<QString, Réponse> réponses_;
     QHash<QTcpSocket*, QByteArray> tampons_;
     QList<QString> demandes_;

@@ -133,13 +133,15 @@ void RechercherMisesAJour(Etat& e, QWidget* parent)
         return;
     }
 
+    // Shown without the password an address may carry.
+    const QString adresseMontrée = adresse.toDisplayString();
     const RéponseHttp réponse = LirePage(adresse, DélaiPageVersionsMs(), parent);
     if (réponse.issue != IssueHttp::Réussie) {
-        SignalerEchec(e, Raison(réponse), texteAdresse, parent);
+        SignalerEchec(e, Raison(réponse), adresseMontrée, parent);
         return;
     }
     if (!EstPageHtml(réponse.typeContenu, réponse.corps)) {
-        SignalerEchec(e, RaisonPasHtml, texteAdresse, parent);
+        SignalerEchec(e, RaisonPasHtml, adresseMontrée, parent);
         return;
     }
 

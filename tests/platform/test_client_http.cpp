@@ -4,9 +4,36 @@
 
 #include "platform/ClientHttp.h"
 
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <gtest/gtest.h>
 
 namespace {
+
+const QString DossierTls = QStringLiteral(VALDORINE_SOURCE_DIR "/tests/platform/tls/");
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QSslCertificate CertificatDEssai()
+{
+    return QSslCertificate(Contenu(DossierTls + QStringLiteral("essai-127.0.0.1.crt")), QSsl::Pem);
+}
+
+// The test server's side: a self-signed certificate for 127.0.0.1 and its key.
+QSslConfiguration ConfigurationServeurTls()
+{
+    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+    c.setLocalCertificate(CertificatDEssai());
+    c.setPrivateKey(QSslKey(Contenu(DossierTls + QStringLiteral("essai-127.0.0.1.key")), QSsl::Rsa, QSsl::Pem));
+    c.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return c;
+}
 
 RéponseHttp Lire(const QString& adresse, int délaiMs = 10000)
 {
@@ -95,6 +122,36 @@ TEST(ClientHttp, CinqRedirectionsAuPlus)
 
     serveur.Redirection(QStringLiteral("/boucle"), QStringLiteral("/boucle"));
     EXPECT_EQ(Lire(serveur.Adresse(QStringLiteral("/boucle"))).issue, IssueHttp::Redirections);
+}
+
+TEST(ClientHttp, HttpsAvecCertificatVérifié)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    ASSERT_FALSE(CertificatDEssai().isNull());
+    const QSslConfiguration tls = ConfigurationServeurTls();
+    ServeurHttpLocal sûr(&tls);
+    ServeurHttpLocal simple;
+    ASSERT_TRUE(sûr.EnService());
+    sûr.Page(QStringLiteral("/page.htm"), "<html>chiffrée</html>");
+    simple.Page(QStringLiteral("/page.htm"), "<html>en clair</html>");
+    sûr.Redirection(QStringLiteral("/vers-http"), simple.Adresse(QStringLiteral("/page.htm")));
+
+    // A certificate that no authority vouches for is refused.
+    EXPECT_EQ(Lire(sûr.Adresse(QStringLiteral("/page.htm"))).issue, IssueHttp::ConnexionSécurisée);
+
+    // Trusted as a real site's would be, the page comes; a redirect down to http does not.
+    const QSslConfiguration défaut = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration confiance = défaut;
+    confiance.addCaCertificate(CertificatDEssai());
+    QSslConfiguration::setDefaultConfiguration(confiance);
+    const RéponseHttp r = Lire(sûr.Adresse(QStringLiteral("/page.htm")));
+    const RéponseHttp descente = Lire(sûr.Adresse(QStringLiteral("/vers-http")));
+    QSslConfiguration::setDefaultConfiguration(défaut);
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_EQ(r.corps, QByteArray("<html>chiffrée</html>"));
+    EXPECT_EQ(descente.issue, IssueHttp::Redirections);
+    EXPECT_TRUE(simple.Demandes().isEmpty());
 }
 
 TEST(ClientHttp, PageLueDansSonPremierMio)

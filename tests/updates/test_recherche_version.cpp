@@ -397,3 +397,15 @@ TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(texteLu.contains(titre + QStringLiteral(" : version 1.00 du 01/04/2007"))) << qPrintable(texteLu);
 }
+
+TEST_F(RechercheVersion, MotDePasseDeLAdresseJamaisMontré)
+{
+    const QString a = serveur.Adresse(QStringLiteral("/absente.htm")).replace(QStringLiteral("://"), QStringLiteral("://moi:secret@"));
+    adresse(a);
+    RechercherMisesAJour(*etat, nullptr);
+    ASSERT_EQ(fenêtres.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_FALSE(fenêtres[0].contains(QStringLiteral("secret"))) << qPrintable(fenêtres[0]);
+    EXPECT_FALSE(messages[0].texte.contains(QStringLiteral("secret"))) << qPrintable(messages[0].texte);
+    EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("Adresse : http://moi@127.0.0.1:"))) << qPrintable(messages[0].texte);
+}
