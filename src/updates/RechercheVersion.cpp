@@ -126,15 +126,15 @@ void RechercherMisesAJour(Etat& e, QWidget* parent)
 {
     const QString texteAdresse = AdressePageVersions();
     const QUrl adresse(texteAdresse, QUrl::StrictMode);
+    // Shown without the password an address may carry.
+    const QString adresseMontrée = adresse.isValid() ? adresse.toDisplayString() : texteAdresse;
     if (!ClientHttp::AdresseAcceptée(adresse)) {
         RéponseHttp refus;
         refus.issue = IssueHttp::AdresseInvalide;
-        SignalerEchec(e, Raison(refus), texteAdresse, parent);
+        SignalerEchec(e, Raison(refus), adresseMontrée, parent);
         return;
     }
 
-    // Shown without the password an address may carry.
-    const QString adresseMontrée = adresse.toDisplayString();
     const RéponseHttp réponse = LirePage(adresse, DélaiPageVersionsMs(), parent);
     if (réponse.issue != IssueHttp::Réussie) {
         SignalerEchec(e, Raison(réponse), adresseMontrée, parent);
