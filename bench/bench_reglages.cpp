@@ -17,7 +17,8 @@ namespace {
 constexpr int NbValeurs = 10000;
 
 // A registry holding this version's settings (same version, date of today: no reminder) and
-// `sousClés` programs of the series sharing NbValeurs values between them.
+// `sousClés` programs of the series sharing NbValeurs values between them (none: the settings
+// alone, for comparison).
 QByteArray RegistreDeTaille(int sousClés, const QString& sauvegarde)
 {
     const QDate jour(2026, 12, 13);
@@ -28,7 +29,7 @@ QByteArray RegistreDeTaille(int sousClés, const QString& sauvegarde)
     r += "\"répertoire\"=\"" + sauvegarde.toUtf8() + "/\"\n";
     r += "\"fichier de lancement\"=\"" + sauvegarde.toUtf8() + "/TORVANE.SCL\"\n";
     r += "\"répertoire information\"=\"" + sauvegarde.toUtf8() + "/\"\n\n";
-    const int parClé = NbValeurs / sousClés;
+    const int parClé = sousClés > 0 ? NbValeurs / sousClés : 0;
     for (int k = 0; k < sousClés; ++k) {
         r += "[HKEY_CURRENT_USER\\Software\\Calvenor\\prog" + QByteArray::number(k) + "]\n";
         r += "\"version\"=\"Version 1.0" + QByteArray::number(k % 10) + " du 01/02/2005\"\n";
@@ -68,6 +69,6 @@ void BM_LireRéglages(benchmark::State& state)
     FixerAujourdhui({});
     qunsetenv("CALVENOR_REGISTRE");
 }
-BENCHMARK(BM_LireRéglages)->Arg(10)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LireRéglages)->Arg(0)->Arg(10)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }   // namespace

@@ -54,7 +54,7 @@ std::optional<std::pair<Registre::Ruche, QStringList>> Analyser(const QString& c
     return std::make_pair(*ruche, parties);
 }
 
-int LireDans(const std::optional<Registre::Contenu>& contenu, const QString& chemin, const QString& nom, QString& valeur)
+int LireDans(const std::shared_ptr<const Registre::Contenu>& contenu, const QString& chemin, const QString& nom, QString& valeur)
 {
     const auto clé = Analyser(chemin);
     if (!clé || !contenu || !contenu->Existe(clé->second))

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <optional>
+#include <memory>
 
 // An open key's handle, to be closed with FermerClé; -1 when the key cannot be opened.
 long OuvrirClé(const QString& chemin);
@@ -38,5 +38,5 @@ public:
     int SousClés(const QString& chemin, QStringList& noms) const;
 
 private:
-    std::optional<Registre::Contenu> contenu_;
+    std::shared_ptr<const Registre::Contenu> contenu_;
 };

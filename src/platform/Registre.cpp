@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLockFile>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -101,6 +102,17 @@ bool LireCitation(const QString& ligne, qsizetype& i, QString& texte)
     if (i >= ligne.size() || ligne[i] != u'"')
         return false;
     texte.clear();
+    // Most texts hold no escape: taken whole.
+    const QStringView reste = QStringView(ligne).mid(i + 1);
+    for (qsizetype j = 0; j < reste.size(); ++j) {
+        if (reste[j] == u'\\')
+            break;
+        if (reste[j] == u'"') {
+            texte = reste.left(j).toString();
+            i += j + 2;
+            return true;
+        }
+    }
     for (++i; i < ligne.size(); ++i) {
         const QChar c = ligne[i];
         if (c == u'"') {
@@ -397,17 +409,17 @@ QString Dossier()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Calvenor");
 }
 
-std::optional<Contenu> Charger(Ruche ruche)
+namespace {
+
+// The file's bytes as read; nothing when it cannot be read. A missing file reads as empty.
+std::optional<QByteArray> LireTexte(Ruche ruche)
 {
-    if (ruche != Ruche::CurrentUser)
-        return Contenu(ruche, false);
     QByteArray texte;
     const QString chemin = CheminFichier(ruche);
     switch (LireFichierBorné(chemin, TailleMaxFichier, texte)) {
     case IssueLecture::Lu:
-        return Contenu::DepuisTexte(ruche, texte);
     case IssueLecture::Absent:
-        return Contenu(ruche, true);
+        return texte;
     case IssueLecture::Refusé:
         qWarning() << "Registre refusé (pas un fichier ordinaire, ou trop grand) :" << chemin;
         return std::nullopt;
@@ -416,6 +428,28 @@ std::optional<Contenu> Charger(Ruche ruche)
     }
     qWarning() << "Registre illisible :" << chemin;
     return std::nullopt;
+}
+
+}   // namespace
+
+std::shared_ptr<const Contenu> Charger(Ruche ruche)
+{
+    if (ruche != Ruche::CurrentUser)
+        return std::make_shared<const Contenu>(ruche, false);
+    const std::optional<QByteArray> texte = LireTexte(ruche);
+    if (!texte)
+        return nullptr;
+    // Start-up reads the file a score of times, nearly always unchanged: comparing its bytes
+    // costs far less than parsing them again.
+    static QMutex garde;
+    static QByteArray texteLu;
+    static std::shared_ptr<const Contenu> dernier;
+    QMutexLocker verrou(&garde);
+    if (!dernier || texteLu != *texte) {
+        dernier = std::make_shared<const Contenu>(Contenu::DepuisTexte(ruche, *texte));
+        texteLu = *texte;
+    }
+    return dernier;
 }
 
 bool Modifier(Ruche ruche, const std::function<bool(Contenu&)>& modifier)
@@ -438,8 +472,11 @@ bool Modifier(Ruche ruche, const std::function<bool(Contenu&)>& modifier)
             return false;
         }
     }
-    std::optional<Contenu> contenu = Charger(ruche);
-    if (!contenu || !modifier(*contenu))
+    const std::optional<QByteArray> texte = LireTexte(ruche);
+    if (!texte)
+        return false;
+    std::optional<Contenu> contenu = Contenu::DepuisTexte(ruche, *texte);
+    if (!modifier(*contenu))
         return false;
     return !contenu->Modifié() || Enregistrer(ruche, *contenu);
 }

@@ -61,9 +61,10 @@ private:
     std::vector<QByteArray> étrangères_;    // sections of other hives or unreadable headers, as they stand
 };
 
-// The hive as stored now, read once; a missing file is an empty hive. Nothing when the file
-// cannot be read (no access, not a regular file, larger than TailleMaxFichier).
-std::optional<Contenu> Charger(Ruche ruche);
+// The hive as stored now, read once; a missing file is an empty hive. Null when the file
+// cannot be read (no access, not a regular file, larger than TailleMaxFichier). The file is read
+// at every call; it is parsed again only when its bytes changed since the last call.
+std::shared_ptr<const Contenu> Charger(Ruche ruche);
 // A locked read-modify-write of the hive: `modifier` works on the hive as stored, and the file
 // is replaced only when it returns true and changed something. False when the hive cannot be
 // written or read, or when `modifier` says so.
