@@ -475,10 +475,10 @@ bool Modifier(Ruche ruche, const std::function<bool(Contenu&)>& modifier)
     const std::optional<QByteArray> texte = LireTexte(ruche);
     if (!texte)
         return false;
-    std::optional<Contenu> contenu = Contenu::DepuisTexte(ruche, *texte);
-    if (!modifier(*contenu))
+    Contenu contenu = Contenu::DepuisTexte(ruche, *texte);
+    if (!modifier(contenu))
         return false;
-    return !contenu->Modifié() || Enregistrer(ruche, *contenu);
+    return !contenu.Modifié() || Enregistrer(ruche, contenu);
 }
 
 bool Existe(Ruche ruche, const QStringList& parties)
