@@ -231,6 +231,12 @@ TEST_F(TestRegistre, FichierRefuséNiLuNiRemplacé)
     EXPECT_FALSE(Registre::Créer(Ruche::CurrentUser, {"Software"}));
     QFile::remove(fichierRuche());
 
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), fichierRuche()));
+    EXPECT_FALSE(Registre::Lire(Ruche::CurrentUser, {"Software"}, "x"));
+    EXPECT_FALSE(Registre::Créer(Ruche::CurrentUser, {"Software"}));
+    EXPECT_TRUE(QFileInfo(fichierRuche()).isSymLink()) << "not replaced";
+    QFile::remove(fichierRuche());
+
     {
         QFile f(fichierRuche());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
