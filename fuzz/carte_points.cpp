@@ -4,7 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t taille)
 {
-    auto e = fuzz::NouvelEtat();
+    // One state for every input, as ChargerPoints fills its tables afresh (and copying a whole
+    // state per input would cost more than the reading).
+    static auto e = fuzz::NouvelEtat();
     fuzz::Poser(QDir(e->CheminProgramme).filePath(QStringLiteral("torvane.pts")), données, taille);
     if (!ChargerPoints(*e))
         return 0;
