@@ -38,7 +38,7 @@ QLabel* Panneau(QWidget* parent, const QRect& place, Qt::Alignment alignement)
 Affichage_scores::Affichage_scores(Etat& état, QWidget* parent) : QDialog(parent), e(état)
 {
     setFixedSize(LargeurClient, HauteurClient);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FixerCadreFixe(*this);
 
     Etiquette = Panneau(this, QRect(131, 8, 265, 28), Qt::AlignHCenter);
     for (int i = 1; i <= 10; ++i) {
@@ -57,6 +57,9 @@ Affichage_scores::Affichage_scores(Etat& état, QWidget* parent) : QDialog(paren
     BoutonStatistiques->setIcon(QIcon(IcôneStatistiques()));
     BoutonStatistiques->setIconSize(QSize(32, 32));
     setTabOrder(Command1, BoutonStatistiques);
+    // Enter closes the window, also when the focus came back to the statistics button.
+    Command1->setDefault(true);
+    BoutonStatistiques->setAutoDefault(false);
     Command1->setFocus();
 
     FixerSujetAide(this, SujetMeilleursScores);

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Polices.h"
+#include "setup/Centrage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,8 +63,8 @@ ParamétrageRépertoires::ParamétrageRépertoires(Etat& etat, QWidget* parent)
     , e(etat)
 {
     setObjectName(QStringLiteral("ParamétrageRépertoires"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(284, 345);
+    FixerCadreFixe(*this);
 
     Entête = new QLabel(this);
     Entête->setGeometry(0, 8, 268, 38);
