@@ -38,6 +38,8 @@ RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessa
 
     QMessageBox boîte(parent ? parent : QApplication::activeWindow());
     boîte.setWindowTitle(titre);
+    // Names, paths and texts read from files or the network are shown as they are, never as markup.
+    boîte.setTextFormat(Qt::PlainText);
     boîte.setText(texte);
     switch (icône) {
     case IcôneMessage::Critique: boîte.setIcon(QMessageBox::Critical); break;

@@ -21,6 +21,7 @@ constexpr std::array<int, 11> HautLigne{0, 55, 85, 116, 146, 177, 207, 237, 268,
 QLabel* Panneau(QWidget* parent, const QRect& place, Qt::Alignment alignement)
 {
     auto* étiquette = new QLabel(parent);
+    étiquette->setTextFormat(Qt::PlainText);   // a player's name is shown as typed, never as markup
     étiquette->setGeometry(place);
     étiquette->setAlignment(alignement | Qt::AlignVCenter);
     étiquette->setAutoFillBackground(true);

@@ -21,6 +21,7 @@ constexpr int HauteurLigne = 17;
 
 void Encadrer(QLabel* étiquette)
 {
+    étiquette->setTextFormat(Qt::PlainText);
     étiquette->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     étiquette->setLineWidth(1);
     étiquette->setAutoFillBackground(true);

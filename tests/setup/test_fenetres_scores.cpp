@@ -59,6 +59,20 @@ TEST_F(FenêtresScores, TitreDeChaqueNiveauEtLignesDuTableau)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(FenêtresScores, UnNomEnBalisesSAfficheTelQuel)
+{
+    etat->MeilleursScores[1][0] = TypeScore{QStringLiteral("<b>Léa</b>"), 912345};
+    etat->NbScores[1] = 1;
+    etat->NiveauAffiché = 1;
+    Affichage_scores fenêtre(*etat);
+    EXPECT_EQ(fenêtre.nomjoueur[1]->text(), QStringLiteral("<b>Léa</b>"));
+    EXPECT_EQ(fenêtre.nomjoueur[1]->textFormat(), Qt::PlainText);
+    // Drawn as plain text, the tags take room: wider than the bare name would be.
+    QLabel nu(QStringLiteral("Léa"));
+    nu.setFont(fenêtre.nomjoueur[1]->font());
+    EXPECT_GT(fenêtre.nomjoueur[1]->sizeHint().width(), nu.sizeHint().width() + 20);
+}
+
 TEST_F(FenêtresScores, PlaceEtApparenceDeLaFenêtreDesMeilleursScores)
 {
     etat->NiveauAffiché = 1;
