@@ -3,6 +3,7 @@
 #include "platform/Ecran.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QPointer>
 #include <array>
@@ -37,6 +38,34 @@ QString Chemin(Tableau t, int i)
 {
     return QStringLiteral(":/images/%1/%2.%3")
         .arg(QLatin1String(Tableaux[t].dossier)).arg(i).arg(QLatin1String(Tableaux[t].extension));
+}
+
+// The height written in a JPEG's frame header, or 0 when none is found. Reading it ourselves
+// spares the start-up the JPEG decoder, which no photo needs before a game.
+int HauteurJpeg(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray o = fichier.read(64 * 1024);
+    auto octet = [&o](qsizetype i) { return static_cast<unsigned char>(o.at(i)); };
+    if (o.size() < 4 || octet(0) != 0xFF || octet(1) != 0xD8)
+        return 0;
+    for (qsizetype i = 2; i + 8 < o.size();) {
+        if (octet(i) != 0xFF)
+            return 0;
+        const unsigned char marqueur = octet(i + 1);
+        if (marqueur == 0xFF) {   // fill byte
+            ++i;
+            continue;
+        }
+        const int longueur = (octet(i + 2) << 8) | octet(i + 3);
+        // Start of frame: every SOFn but DHT (C4), JPG (C8) and DAC (CC).
+        if (marqueur >= 0xC0 && marqueur <= 0xCF && marqueur != 0xC4 && marqueur != 0xC8 && marqueur != 0xCC)
+            return (octet(i + 5) << 8) | octet(i + 6);
+        i += 2 + longueur;
+    }
+    return 0;
 }
 
 // The pictures decoded so far, for the whole process. It belongs to the application, so that
@@ -112,6 +141,8 @@ int Graphismes::HauteurPhoto(int i)
     if (i < 0 || i >= Tableaux[Photo].taille || CaseVide(Photo, i))
         return 0;
     // Only the header is read: the start-up sizes the photo box without decoding every photo.
+    if (const int h = HauteurJpeg(Chemin(Photo, i)))
+        return h;
     const QSize taille = QImageReader(Chemin(Photo, i)).size();
     return taille.isValid() ? taille.height() : 0;
 }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QImageReader>
 
 namespace {
 class Marqueurs : public FixtureEcran {};
@@ -265,6 +266,8 @@ TEST_F(Marqueurs, ChaqueImageEstDécodéeÀSaPremièreDemandeEtPartagéeEntreLes
 
     // A photo when it is asked for; the header's height is the decoded one.
     EXPECT_EQ(f.graphismes.HauteurPhoto(17), f.graphismes.photo(17).height());
+    for (int i : {1, 83, 101, 150})
+        EXPECT_EQ(f.graphismes.HauteurPhoto(i), QImageReader(QStringLiteral(":/images/photo/%1.jpg").arg(i)).size().height()) << i;
     EXPECT_EQ(Graphismes::NbImagesDécodées(), 2 * 83 + 3 * 50 + 1);
 
     // Another window of the run shares the same pictures.
