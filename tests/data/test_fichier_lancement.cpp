@@ -85,6 +85,14 @@ protected:
         etat->MeilleursScores[2][1] = {QStringLiteral("Noël"), 12};
         etat->MeilleursScores[2][2] = {QStringLiteral("Anne"), -500000};
     }
+    // The default file of the save folder is the current set-up file, in memory and in the registry.
+    void attendreFichierParDéfautCourant()
+    {
+        EXPECT_EQ(etat->NomFichierParam, défaut());
+        QString registre;
+        EXPECT_EQ(LireValeurRegistre(CléProgramme, "fichier de lancement", registre), 0);
+        EXPECT_EQ(registre, défaut());
+    }
     // `gardés`: the rows per level that the refused file gave before it failed (J0, J1, ...
     // for level 1; A for any other level).
     void attendreDéfautAprès(const QString& refusé, bool avecMessage, std::array<int, 5> gardés = {})
@@ -99,10 +107,7 @@ protected:
         } else {
             EXPECT_TRUE(messages.isEmpty());
         }
-        EXPECT_EQ(etat->NomFichierParam, défaut());
-        QString registre;
-        EXPECT_EQ(LireValeurRegistre(CléProgramme, "fichier de lancement", registre), 0);
-        EXPECT_EQ(registre, défaut());
+        attendreFichierParDéfautCourant();
         EXPECT_EQ(etat->OrdreEtapes[1], 1);
         EXPECT_EQ(etat->OrdreEtapes[2], 2);
         for (int k = 1; k <= 133; ++k)
@@ -399,10 +404,7 @@ TEST_F(TestFichierLancement, QuandLeParamétrageParDéfautPrendLaReléveSonFichi
         etat->NomFichierParam = QDir(dossierSauvegarde).filePath(QString::fromLatin1(nom));
         ChargerFichierLancement(*etat);
         EXPECT_EQ(messages.size(), QByteArray(nom) == "REFUS.SCL" ? 1 : 0);
-        EXPECT_EQ(etat->NomFichierParam, défaut());
-        QString registre;
-        EXPECT_EQ(LireValeurRegistre(CléProgramme, "fichier de lancement", registre), 0);
-        EXPECT_EQ(registre, défaut());
+        attendreFichierParDéfautCourant();
         EXPECT_EQ(etat->OrdreEtapes[1], 2);
         EXPECT_EQ(etat->OrdreEtapes[2], 1);
         EXPECT_TRUE(etat->Objets[4].Exclu);
