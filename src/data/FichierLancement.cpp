@@ -4,6 +4,7 @@
 #include "platform/FichierEnregistrements.h"
 #include "platform/Messages.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -14,15 +15,22 @@ constexpr int TailleEnregistrement = 128;
 constexpr int NbEtapes = 2;
 constexpr int NbNiveaux = 4;
 constexpr int NbRangs = 10;
+// Said after the refusal of the default set-up file (the text table has no such text).
+const QString TexteMisDeCôté = QStringLiteral("Il a été conservé sous le nom ");
 
 std::int16_t Booléen16(bool b)
 {
     return b ? Vrai : Faux;
 }
 
+QString FichierParDéfaut(const Etat& e)
+{
+    return CheminComplet(e.RépertoireSauvegarde, QStringLiteral("TORVANE.SCL"));
+}
+
 void ParamétrageParDéfaut(Etat& e)
 {
-    e.NomFichierParam = CheminComplet(e.RépertoireSauvegarde, QStringLiteral("TORVANE.SCL"));
+    e.NomFichierParam = FichierParDéfaut(e);
     EcrireValeurRegistre(CléProgramme, QStringLiteral("fichier de lancement"), e.NomFichierParam);
     e.OrdreEtapes[1] = 1;
     e.OrdreEtapes[2] = 2;
@@ -80,6 +88,59 @@ bool LireCorps(Etat& e, FichierEnregistrements& f)
     return true;
 }
 
+// NomFichierParam read into memory, in one reading, when its version is of this major version
+// and its body can be interpreted.
+bool FichierAccepté(Etat& e)
+{
+    e.OrdreEtapes[1] = 1;
+    e.OrdreEtapes[2] = 2;
+    FichierEnregistrements f(TailleEnregistrement);
+    QString version;
+    return Ouvrir(f, e.NomFichierParam) && f.LireTexte(version) &&
+           version.left(7) == QLatin1String("Version") && version.mid(8, 2) == e.VersionProgramme.mid(8, 2) &&
+           LireCorps(e, f);
+}
+
+bool MêmeFichier(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a), ib(b);
+    if (ia.exists() && ib.exists())
+        return ia.canonicalFilePath() == ib.canonicalFilePath();
+    return ia.absoluteFilePath() == ib.absoluteFilePath();
+}
+
+// A free name beside the file: "TORVANE.SCL.refusé", then "TORVANE.SCL.refusé-2", and so on.
+QString NomDeCôté(const QString& chemin)
+{
+    QString nom = chemin + QStringLiteral(".refusé");
+    for (int n = 2; QFileInfo::exists(nom); ++n)
+        nom = chemin + QStringLiteral(".refusé-") + QString::number(n);
+    return nom;
+}
+
+// Moves the file aside, or copies it when it cannot be moved; the new name, or the empty text
+// when neither could be done.
+QString MettreDeCôté(const QString& chemin)
+{
+    const QString nom = NomDeCôté(chemin);
+    if (QFile::rename(chemin, nom) || QFile::copy(chemin, nom))
+        return nom;
+    return {};
+}
+
+// The refusal message. A refused default file is moved aside first: it is the file that the next
+// top-ten score, reset or accepted set-up writes, and what it holds must not be lost to it.
+void Refuser(Etat& e, bool mettreDeCôté)
+{
+    QString texte = e.NomFichierParam + QStringLiteral(" : ") + e.Textes.value(27);
+    if (mettreDeCôté) {
+        const QString nom = MettreDeCôté(e.NomFichierParam);
+        if (!nom.isEmpty())
+            texte += QLatin1Char('\n') + TexteMisDeCôté + QFileInfo(nom).absoluteFilePath();
+    }
+    Message(texte, IcôneMessage::Exclamation, BoutonsMessage::OK, e.Textes.value(28));
+}
+
 }   // namespace
 
 bool EcrireFichierLancement(Etat& e, bool AvecScores)
@@ -117,23 +178,24 @@ bool EcrireFichierLancement(Etat& e, bool AvecScores)
 void ChargerFichierLancement(Etat& e)
 {
     ViderMeilleursScores(e);
+    bool défautRefusé = false;
     if (!e.NomFichierParam.isEmpty() && QFileInfo::exists(e.NomFichierParam)) {
-        // One reading of the file: the version text, then the body.
-        e.OrdreEtapes[1] = 1;
-        e.OrdreEtapes[2] = 2;
-        FichierEnregistrements f(TailleEnregistrement);
-        QString version;
-        const bool accepté = Ouvrir(f, e.NomFichierParam) && f.LireTexte(version) &&
-                             version.left(7) == QLatin1String("Version") &&
-                             version.mid(8, 2) == e.VersionProgramme.mid(8, 2) &&
-                             LireCorps(e, f);
-        if (accepté)
+        if (FichierAccepté(e))
             return;
         // Best-score rows read before the failure stay in the tables.
-        Message(e.NomFichierParam + QStringLiteral(" : ") + e.Textes.value(27), IcôneMessage::Exclamation,
-                BoutonsMessage::OK, e.Textes.value(28));
+        défautRefusé = MêmeFichier(e.NomFichierParam, FichierParDéfaut(e));
+        Refuser(e, défautRefusé);
     }
     ParamétrageParDéfaut(e);
+    // The default file holds the player's best scores: it is read, so that the next write does
+    // not replace them with tables that never came from it.
+    if (!défautRefusé && QFileInfo::exists(e.NomFichierParam)) {
+        ViderMeilleursScores(e);
+        if (FichierAccepté(e))
+            return;
+        Refuser(e, true);
+        ParamétrageParDéfaut(e);
+    }
 }
 
 bool LireFichierLancement(Etat& e)

@@ -8,8 +8,10 @@
 // file is replaced only once the new one is complete. A failure is told to the user and gives false.
 bool EcrireFichierLancement(Etat& e, bool AvecScores);
 // Loads NomFichierParam; a missing file, or one that is refused (with its message), gives the
-// default set-up. The best scores are emptied first in every case; rows read from a refused file
-// before it failed stay.
+// default set-up: TORVANE.SCL of the save folder, loaded when it is there. The best scores are
+// emptied first in every case; rows read from a refused file before it failed stay when no
+// default file is read after it. A refused default file is moved aside under another name (the
+// message gives it) before anything can be written in its place.
 void ChargerFichierLancement(Etat& e);
 // Reads the body of NomFichierParam into memory; false when it cannot be interpreted. No message.
 bool LireFichierLancement(Etat& e);

@@ -142,6 +142,7 @@ void EcranPrincipal::construireControles()
     QueFaire->setAutoFillBackground(true);
 
     TexteAChercher = new QLabel(z);
+    TexteAChercher->setTextFormat(Qt::PlainText);
     TexteAChercher->setGeometry(22, 32, 200, 55);
     TexteAChercher->setFrameStyle(QFrame::Box | QFrame::Plain);
     TexteAChercher->setAlignment(Qt::AlignCenter);

@@ -1,19 +1,20 @@
 #pragma once
-// The picture library: the object photos and the marker pictures, loaded once from the program's
-// resources (":/images/") when first needed. It is not a window. A picture that is missing is an
-// empty pixmap.
+// The picture library: the object photos and the marker pictures, taken from the program's
+// resources (":/images/"). It is not a window. Each picture is decoded the first time it is asked
+// for and then kept for the rest of the run, shared read-only by every library (every window,
+// every test) of the process. A picture that is missing is an empty pixmap.
 #include <QPixmap>
 #include <QString>
-#include <array>
 
 class Graphismes {
 public:
+    // Loading the library only opens it: no picture is decoded before it is asked for.
     bool Chargé() const { return chargé; }
     void Charger();      // does nothing when already loaded
     void Décharger();
 
     // Element i of each array (loads the library first if needed). Indices outside an array
-    // give an empty picture.
+    // give an empty picture. The reference stays valid for the life of the application.
     const QPixmap& photo(int i);           // 0 … 150, slot IndicePhoto
     const QPixmap& dep(int i);             // 0 … 83 (+ 150 × (Langue − 1))
     const QPixmap& inv(int i);             // 0 … 83
@@ -21,19 +22,18 @@ public:
     const QPixmap& montinv(int i);         // 1 … 50
     const QPixmap& Apprentissage(int i);   // 0 … 50
 
+    // The height in pixels of photo i, read from the picture's header when it is not decoded
+    // yet (0 for an empty slot).
+    int HauteurPhoto(int i);
+
     // Sizes in twips, the library's unit.
     static int EnTwips(int pixels);
 
+    // The pictures decoded so far in the process, and forgetting them all (tests, benchmarks:
+    // the next request decodes again; pictures already given out stay valid).
+    static int NbImagesDécodées();
+    static void OublierImages();
+
 private:
-    static constexpr int NbPhotos = 151;
-    static constexpr int NbDep = 84;
-    static constexpr int NbMont = 51;
     bool chargé = false;
-    std::array<QPixmap, NbPhotos> photos;
-    std::array<QPixmap, NbDep> deps;
-    std::array<QPixmap, NbDep> invs;
-    std::array<QPixmap, NbMont> monts;
-    std::array<QPixmap, NbMont> montinvs;
-    std::array<QPixmap, NbMont> apprentissages;
-    QPixmap vide;
 };

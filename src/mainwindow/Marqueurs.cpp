@@ -87,6 +87,13 @@ void ChargerImagesEtape(EcranPrincipal& f, int etape)
             f.inv[i]->FixerImage(f.graphismes.montinv(n));
         }
     }
+    // The learning markers show only over the mountains: their pictures come with that stage.
+    if (etape == 2) {
+        for (int i = 1; i < f.Apprentissage.size(); ++i) {
+            if (f.Apprentissage[i]->pixmap().isNull())
+                f.Apprentissage[i]->FixerImage(f.graphismes.Apprentissage(i));
+        }
+    }
 }
 
 void AfficherTousMarqueurs(EcranPrincipal& f)
@@ -124,7 +131,7 @@ int CalculerHauteurMaxPhotos(EcranPrincipal& f)
     f.graphismes.Charger();
     int plusHaute = 0;
     auto voir = [&](int i) {
-        const int h = Graphismes::EnTwips(f.graphismes.photo(i).height());
+        const int h = Graphismes::EnTwips(f.graphismes.HauteurPhoto(i));
         if (h > plusHaute)
             plusHaute = h;
     };
@@ -140,8 +147,8 @@ void PlacerMarqueursApprentissage(EcranPrincipal& f)
     f.graphismes.Charger();
     f.Apprentissage.resize(1);
     for (int i = 1; i <= 50; ++i) {
+        // Its picture comes when the mountains are first placed (ChargerImagesEtape).
         ImageCliquable* m = f.CréerMarqueur(EcranPrincipal::TableauMarqueurs::Apprentissage, i);
-        m->FixerImage(f.graphismes.Apprentissage(i));
         m->hide();
         placer(f, m, f.e.Objets[IndiceGlobal(2, i)]);
         f.Apprentissage.append(m);

@@ -28,7 +28,7 @@ NouvellePartie::NouvellePartie(EcranPrincipal& fenêtre)
 {
     setFixedSize(LargeurClient, HauteurClient);
     setFont(Police(QStringLiteral("MS Sans Serif"), 8));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FixerCadreFixe(*this);
 
     Label1 = new QLabel(this);
     Label1->setGeometry(31, 29, 226, 21);
@@ -60,6 +60,9 @@ NouvellePartie::NouvellePartie(EcranPrincipal& fenêtre)
     BoutonSortie->setGeometry(56, 264, 66, 31);
     BoutonAnnuler = new QPushButton(this);
     BoutonAnnuler->setGeometry(184, 264, 66, 31);
+    // Enter is OK wherever the focus is, Annuler included; Escape is Annuler (reject).
+    BoutonSortie->setDefault(true);
+    BoutonAnnuler->setAutoDefault(false);
 
     setTabOrder(BoîteNomJoueur, NiveauApprentissage);
     setTabOrder(NiveauApprentissage, BoutonSortie);

@@ -8,13 +8,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVariant>
+#include <QVBoxLayout>
 
 namespace {
 const char* const propriétéSujet = "sujetAide";
@@ -31,10 +34,16 @@ std::function<void(const QString&, int)>& écouteAide()
     return e;
 }
 
+// The document view; the help window is its window, with a close button under it.
 QPointer<QTextBrowser>& fenêtre()
 {
     static QPointer<QTextBrowser> f;
     return f;
+}
+
+QWidget* cadre()
+{
+    return fenêtre() ? fenêtre()->window() : nullptr;
 }
 
 // F1 anywhere in the application opens the help at the topic of what has the focus; in the
@@ -48,7 +57,7 @@ protected:
     {
         if (ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_F1
             && objet->isWidgetType()) {
-            if (!fenêtre() || static_cast<QWidget*>(objet)->window() != fenêtre().data())
+            if (!fenêtre() || static_cast<QWidget*>(objet)->window() != cadre())
                 OuvrirAide(SujetAideCourant());
             return true;
         }
@@ -68,7 +77,7 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* ev) override
     {
-        if (ev->type() == QEvent::Hide && fenêtre() && fenêtre()->parentWidget() == objet) {
+        if (ev->type() == QEvent::Hide && fenêtre() && cadre()->parentWidget() == objet) {
             QWidget* suivant = nullptr;
             for (QWidget* w = static_cast<QWidget*>(objet)->parentWidget(); w && !suivant; w = w->parentWidget()) {
                 if (w->isWindow() && w->isModal() && w->isVisible())
@@ -90,7 +99,7 @@ GardienModal* gardien()
 
 void rattacher(QWidget* parent)
 {
-    QTextBrowser* f = fenêtre();
+    QWidget* f = cadre();
     if (!f || f->parentWidget() == parent)
         return;
     const QRect place = f->geometry();
@@ -176,11 +185,28 @@ void AppuyerF1()
 QTextBrowser* FenêtreAide()
 {
     if (!fenêtre()) {
-        auto* f = new QTextBrowser;
+        auto* f = new QWidget(nullptr, Qt::Window);
         f->setAttribute(Qt::WA_DeleteOnClose, false);
         f->setAttribute(Qt::WA_QuitOnClose, false);   // the help never holds the program open
-        f->setOpenExternalLinks(true);
-        f->setFont(Police(QStringLiteral("MS Sans Serif"), 10));
+        auto* vue = new QTextBrowser(f);
+        vue->setOpenExternalLinks(true);
+        vue->setFont(Police(QStringLiteral("MS Sans Serif"), 10));
+        // It can be closed without a window manager: a button, and Escape.
+        auto* fermer = new QPushButton(QStringLiteral("Fermer"), f);
+        fermer->setAutoDefault(false);
+        QObject::connect(fermer, &QPushButton::clicked, f, &QWidget::close);
+        auto* échap = new QAction(f);
+        échap->setShortcut(QKeySequence(Qt::Key_Escape));
+        échap->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(échap, &QAction::triggered, f, &QWidget::close);
+        f->addAction(échap);
+        auto* disposition = new QVBoxLayout(f);
+        disposition->setContentsMargins(6, 6, 6, 6);
+        disposition->addWidget(vue);
+        auto* bas = new QHBoxLayout;
+        bas->addStretch();
+        bas->addWidget(fermer);
+        disposition->addLayout(bas);
         f->resize(640, 560);
         // Centred on the screen's work area the first time it opens.
         if (QScreen* écran = QGuiApplication::primaryScreen()) {
@@ -188,7 +214,7 @@ QTextBrowser* FenêtreAide()
             f->resize(std::min(640, zone.width()), std::min(560, zone.height()));
             f->move(zone.center() - QPoint(f->width() / 2, f->height() / 2));
         }
-        fenêtre() = f;
+        fenêtre() = vue;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, f, &QObject::deleteLater);
     }
     return fenêtre();
@@ -208,21 +234,22 @@ void OuvrirAide(int sujet)
     } else {
         QUrl url = QUrl::fromLocalFile(document);
         f->setSource(url);
-        f->setWindowTitle(f->documentTitle());
+        cadre()->setWindowTitle(f->documentTitle());
         if (sujet > 0)
             f->scrollToAnchor(QString::number(sujet));
         else
             f->verticalScrollBar()->setValue(0);
     }
-    f->show();
-    f->raise();
-    f->activateWindow();
+    QWidget* c = cadre();
+    c->show();
+    c->raise();
+    c->activateWindow();
 }
 
 void FermerAide()
 {
     if (fenêtre())
-        fenêtre()->close();
+        cadre()->close();
 }
 
 void InstallerEcouteAide(std::function<void(const QString&, int)> e)

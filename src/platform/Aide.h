@@ -32,7 +32,8 @@ void OuvrirAide(int sujet);
 // Closes the help window when it is open.
 void FermerAide();
 
-// The help window (created on first use), for tests and screenshots.
+// The document view of the help window (created on first use), for tests and screenshots; the
+// help window itself is its window(), with a close button, and Escape closes it.
 QTextBrowser* FenêtreAide();
 
 // Tests can watch what would be opened (the window is then not shown).

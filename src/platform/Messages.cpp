@@ -38,7 +38,7 @@ RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessa
 
     QMessageBox boîte(parent ? parent : QApplication::activeWindow());
     boîte.setWindowTitle(titre);
-    // Texts may carry names, paths or a web page's words: never read them as markup.
+    // Names, paths and texts read from files or the network are shown as they are, never as markup.
     boîte.setTextFormat(Qt::PlainText);
     boîte.setText(texte);
     switch (icône) {

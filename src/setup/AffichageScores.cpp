@@ -21,6 +21,7 @@ constexpr std::array<int, 11> HautLigne{0, 55, 85, 116, 146, 177, 207, 237, 268,
 QLabel* Panneau(QWidget* parent, const QRect& place, Qt::Alignment alignement)
 {
     auto* étiquette = new QLabel(parent);
+    étiquette->setTextFormat(Qt::PlainText);   // a player's name is shown as typed, never as markup
     étiquette->setGeometry(place);
     étiquette->setAlignment(alignement | Qt::AlignVCenter);
     étiquette->setAutoFillBackground(true);
@@ -38,7 +39,7 @@ QLabel* Panneau(QWidget* parent, const QRect& place, Qt::Alignment alignement)
 Affichage_scores::Affichage_scores(Etat& état, QWidget* parent) : QDialog(parent), e(état)
 {
     setFixedSize(LargeurClient, HauteurClient);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FixerCadreFixe(*this);
 
     Etiquette = Panneau(this, QRect(131, 8, 265, 28), Qt::AlignHCenter);
     for (int i = 1; i <= 10; ++i) {
@@ -57,6 +58,9 @@ Affichage_scores::Affichage_scores(Etat& état, QWidget* parent) : QDialog(paren
     BoutonStatistiques->setIcon(QIcon(IcôneStatistiques()));
     BoutonStatistiques->setIconSize(QSize(32, 32));
     setTabOrder(Command1, BoutonStatistiques);
+    // Enter closes the window, also when the focus came back to the statistics button.
+    Command1->setDefault(true);
+    BoutonStatistiques->setAutoDefault(false);
     Command1->setFocus();
 
     FixerSujetAide(this, SujetMeilleursScores);

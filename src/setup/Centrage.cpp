@@ -6,6 +6,13 @@
 
 #include <cmath>
 
+void FixerCadreFixe(QWidget& fenêtre)
+{
+    const Qt::WindowFlags sans = Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint;
+    fenêtre.setWindowFlags((fenêtre.windowFlags() & ~sans) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
 void CentrerDansZoneTravail(Etat& e, QWidget& fenêtre, int largeurClient, int hauteurClient)
 {
     e.ZoneTravail = LireEcran().zoneTravail;

@@ -18,10 +18,10 @@ constexpr int LargeurClient = 405;
 constexpr int HauteurClient = 475;
 constexpr int HautPremièreLigne = 128;
 constexpr int HauteurLigne = 17;
-constexpr int SujetStatistiques = 90;
 
 void Encadrer(QLabel* étiquette)
 {
+    étiquette->setTextFormat(Qt::PlainText);
     étiquette->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     étiquette->setLineWidth(1);
     étiquette->setAutoFillBackground(true);
@@ -33,7 +33,7 @@ Stats::Stats(Etat& état, QWidget* parent) : QDialog(parent), e(état)
 {
     setFixedSize(LargeurClient, HauteurClient);
     setFont(Police(QStringLiteral("MS Sans Serif"), 8));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FixerCadreFixe(*this);
 
     Baratin = new QLabel(this);
     Baratin->setGeometry(8, 8, 385, 65);
@@ -67,9 +67,15 @@ Stats::Stats(Etat& état, QWidget* parent) : QDialog(parent), e(état)
     Command1->setGeometry(264, 432, 41, 41);
     Command1->setIcon(QIcon(IcôneFermer()));
     Command1->setIconSize(QSize(32, 32));
-
-    // The window's topic serves its controls too: F1 falls back to the window's topic.
-    FixerSujetAide(this, SujetStatistiques);
+    // The window opens with the focus on its close button, which Enter presses: Enter must not
+    // write the export file.
+    for (QPushButton* bouton : {BoutonSauvegarde, BoutonFleuves, BoutonMonts})
+        bouton->setAutoDefault(false);
+    Command1->setDefault(true);
+    setTabOrder(Command1, BoutonSauvegarde);
+    setTabOrder(BoutonSauvegarde, BoutonFleuves);
+    setTabOrder(BoutonFleuves, BoutonMonts);
+    Command1->setFocus();
 
     connect(BoutonFleuves, &QPushButton::clicked, this, [this] { AfficherEtape(1); });
     connect(BoutonMonts, &QPushButton::clicked, this, [this] { AfficherEtape(2); });

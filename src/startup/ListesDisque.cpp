@@ -96,6 +96,13 @@ ListeDossiers::ListeDossiers(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
     connect(this, &QListWidget::itemDoubleClicked, this, &ListeDossiers::ouvrirÉlément);
+    connect(this, &QListWidget::currentItemChanged, this, &ListeDossiers::surlignage);
+}
+
+QString ListeDossiers::CheminSurligné() const
+{
+    const QListWidgetItem* élément = currentItem();
+    return élément ? élément->data(RôleChemin).toString() : chemin;
 }
 
 QString ListeDossiers::NormaliserChemin(const QString& dossier)

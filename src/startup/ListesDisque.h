@@ -35,6 +35,9 @@ public:
     explicit ListeDossiers(QWidget* parent = nullptr);
 
     QString Chemin() const { return chemin; }
+    // The folder the user sees highlighted (a single click, the arrow keys): the folder shown
+    // until another one is highlighted.
+    QString CheminSurligné() const;
     // Moves the list to a folder and raises the change event. False, nothing changed, when the
     // folder does not exist or cannot be read.
     bool DéfinirChemin(const QString& dossier);
@@ -46,6 +49,8 @@ public:
 
 signals:
     void changement();
+    // Another folder is highlighted.
+    void surlignage();
 
 protected:
     void keyPressEvent(QKeyEvent* événement) override;

@@ -8,6 +8,27 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+// A window manager maps a window in its own time: until it is on screen, a paint goes nowhere
+// and the window stays a black box for the whole load. Wait until it is exposed (two seconds at
+// most), then draw it and hand the drawing to the display.
+void DessinerAvantDeContinuer(QWidget& fenêtre)
+{
+    QElapsedTimer attente;
+    attente.start();
+    auto exposée = [&fenêtre] { return fenêtre.windowHandle() && fenêtre.windowHandle()->isExposed(); };
+    while (!exposée() && attente.elapsed() < 2000) {
+        QTimer::singleShot(10, &fenêtre, [] {});   // wakes the wait below at the latest then
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    fenêtre.repaint();
+    QCoreApplication::processEvents();
+}
+}   // namespace
 
 EcranPrincipal* Main(Etat& e)
 {
@@ -29,8 +50,7 @@ EcranPrincipal* Main(Etat& e, const QString& dossierProgramme)
 
     auto* patience = new Patience(e);
     patience->show();
-    patience->repaint();
-    QCoreApplication::processEvents();
+    DessinerAvantDeContinuer(*patience);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* fenêtre = new EcranPrincipal(e);

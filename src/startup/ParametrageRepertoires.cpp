@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Polices.h"
+#include "setup/Centrage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,8 +63,8 @@ ParamétrageRépertoires::ParamétrageRépertoires(Etat& etat, QWidget* parent)
     , e(etat)
 {
     setObjectName(QStringLiteral("ParamétrageRépertoires"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(284, 345);
+    FixerCadreFixe(*this);
 
     Entête = new QLabel(this);
     Entête->setGeometry(0, 8, 268, 38);
@@ -123,6 +124,7 @@ ParamétrageRépertoires::ParamétrageRépertoires(Etat& etat, QWidget* parent)
 
     connect(Lecteur, &ListeLecteurs::changement, this, &ParamétrageRépertoires::Lecteur_Change);
     connect(Répertoire, &ListeDossiers::changement, this, &ParamétrageRépertoires::Répertoire_Change);
+    connect(Répertoire, &ListeDossiers::surlignage, this, &ParamétrageRépertoires::Répertoire_Surlignage);
     connect(Command1, &QToolButton::clicked, this, &ParamétrageRépertoires::Command1_Click);
     connect(Bouton_OK, &QPushButton::clicked, this, &ParamétrageRépertoires::Bouton_OK_Click);
 
@@ -190,6 +192,16 @@ void ParamétrageRépertoires::Répertoire_Change()
     NomFichier->setText(AvecSéparateurFinal(Répertoire->Chemin()));
     Fichier->DéfinirChemin(Répertoire->Chemin());
     Lecteur->MontrerLecteurDe(Répertoire->Chemin());
+}
+
+void ParamétrageRépertoires::Répertoire_Surlignage()
+{
+    // What OK stores is what the player sees: the box and the file list follow the highlight.
+    const QString dossier = Répertoire->CheminSurligné();
+    if (dossier.isEmpty())
+        return;
+    NomFichier->setText(AvecSéparateurFinal(dossier));
+    Fichier->DéfinirChemin(dossier);
 }
 
 void ParamétrageRépertoires::Command1_Click()
@@ -260,7 +272,7 @@ void ParamétrageRépertoires::Bouton_OK_Click()
     if (!SousRépertoire->text().isEmpty() && CréerSousRépertoire())
         entrerDansSousRépertoire();
 
-    const QString dossier = Répertoire->Chemin();
+    const QString dossier = Répertoire->CheminSurligné();
     QString copie = dossier;
     if (!TesterEcritureDossier(copie)) {
         MessageErreur(e, 119, this);

@@ -38,6 +38,7 @@ public:
     void Form_Activate();
     void Lecteur_Change();
     void Répertoire_Change();
+    void Répertoire_Surlignage();
     void Command1_Click();
     void SousRépertoire_Entrée();
     void Bouton_OK_Click();

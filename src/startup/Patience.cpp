@@ -2,6 +2,7 @@
 
 #include "platform/Ecran.h"
 #include "platform/Polices.h"
+#include "setup/Centrage.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -83,6 +84,7 @@ Patience::Patience(Etat& etat, QWidget* parent)
     // Should it still be open, it must not keep the program alive once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(500, 296);
+    FixerCadreFixe(*this);
 
     Commentaire = Étiquette(this, QRect(184, 8, 289, 81));
     Conseil = Étiquette(this, QRect(184, 96, 289, 89));

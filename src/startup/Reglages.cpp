@@ -51,6 +51,14 @@ void RéinitialiserRépertoires(Etat& e)
     EcrireValeurRegistre(CléProgramme, QStringLiteral("répertoire information"), e.CheminProgramme);
 }
 
+// Names without a folder (the bare "TORVANE.SCL", "~tmp.~cf") are resolved in the current folder,
+// which must be the save folder. No drive letters here: making the folder current is enough. A
+// folder that no longer exists (the dialog closed without a choice) leaves it as it was.
+void RendreCourantRépertoireSauvegarde(const Etat& e)
+{
+    QDir::setCurrent(e.RépertoireSauvegarde);
+}
+
 // "langue" as a whole number; 1 when missing, not a number or below 1.
 int LangueLue()
 {
@@ -134,11 +142,15 @@ void LireRéglages(Etat& e)
             ChargerTextes(e);
             RéinitialiserRépertoires(e);
         }
+        // As at every other start: an existing TORVANE.SCL of the save folder is the one loaded,
+        // not a file of that name wherever the program was started from.
+        RendreCourantRépertoireSauvegarde(e);
         CouperSonsSystème(e);
         return;
     }
     if (lecture != 0 || version.isEmpty()) {
         CréerRéglagesParDéfaut(e);
+        RendreCourantRépertoireSauvegarde(e);
         CouperSonsSystème(e);
         return;
     }
@@ -157,9 +169,7 @@ void LireRéglages(Etat& e)
     if (!TesterEcritureDossier(e.RépertoireSauvegarde))
         ChoisirRépertoireSauvegarde(e);
 
-    // No drive letters here: making the save folder current is enough. A folder that no longer
-    // exists (the dialog closed without a choice) leaves the current folder as it was.
-    QDir::setCurrent(e.RépertoireSauvegarde);
+    RendreCourantRépertoireSauvegarde(e);
     LireValeurRegistre(CléProgramme, QStringLiteral("fichier de lancement"), e.NomFichierParam);
     LireValeurRegistre(CléProgramme, QStringLiteral("répertoire information"), e.RépertoireInformation);
 

@@ -87,6 +87,14 @@ protected:
         etat->MeilleursScores[2][1] = {QStringLiteral("Noël"), 12};
         etat->MeilleursScores[2][2] = {QStringLiteral("Anne"), -500000};
     }
+    // The default file of the save folder is the current set-up file, in memory and in the registry.
+    void attendreFichierParDéfautCourant()
+    {
+        EXPECT_EQ(etat->NomFichierParam, défaut());
+        QString registre;
+        EXPECT_EQ(LireValeurRegistre(CléProgramme, "fichier de lancement", registre), 0);
+        EXPECT_EQ(registre, défaut());
+    }
     // `gardés`: the rows per level that the refused file gave before it failed (J0, J1, ...
     // for level 1; A for any other level).
     void attendreDéfautAprès(const QString& refusé, bool avecMessage, std::array<int, 5> gardés = {})
@@ -101,10 +109,7 @@ protected:
         } else {
             EXPECT_TRUE(messages.isEmpty());
         }
-        EXPECT_EQ(etat->NomFichierParam, défaut());
-        QString registre;
-        EXPECT_EQ(LireValeurRegistre(CléProgramme, "fichier de lancement", registre), 0);
-        EXPECT_EQ(registre, défaut());
+        attendreFichierParDéfautCourant();
         EXPECT_EQ(etat->OrdreEtapes[1], 1);
         EXPECT_EQ(etat->OrdreEtapes[2], 2);
         for (int k = 1; k <= 133; ++k)
@@ -437,4 +442,81 @@ TEST_F(TestFichierLancement, ViderEtCouleur)
         etat->OrdreEtapes = {0, c.o1, c.o2};
         EXPECT_EQ(CouleurNonTrouvé(*etat, c.étape), c.attendu) << c.o1 << c.o2 << c.étape;
     }
+}
+
+TEST_F(TestFichierLancement, QuandLeParamétrageParDéfautPrendLaReléveSonFichierEstLu)
+{
+    // The default file of the save folder: ten Facile scores and a set-up of its own.
+    Contenu défautSurDisque;
+    défautSurDisque.ordre1 = 2;
+    défautSurDisque.ordre2 = 1;
+    défautSurDisque.exclus = {4};
+    for (int r = 0; r < 10; ++r)
+        défautSurDisque.scores += Score(QByteArray("J") + QByteArray::number(r), 900 - r, 1);
+    poser(défautSurDisque.octets(), défaut());
+
+    Contenu refusé;
+    refusé.version = "Version 2.00 du 01/01/2010";
+    poser(refusé.octets(), QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL")));
+
+    for (const char* nom : {"ABSENT.SCL", "REFUS.SCL"}) {
+        SCOPED_TRACE(nom);
+        messages.clear();
+        etat->NomFichierParam = QDir(dossierSauvegarde).filePath(QString::fromLatin1(nom));
+        ChargerFichierLancement(*etat);
+        EXPECT_EQ(messages.size(), QByteArray(nom) == "REFUS.SCL" ? 1 : 0);
+        attendreFichierParDéfautCourant();
+        EXPECT_EQ(etat->OrdreEtapes[1], 2);
+        EXPECT_EQ(etat->OrdreEtapes[2], 1);
+        EXPECT_TRUE(etat->Objets[4].Exclu);
+        ASSERT_EQ(etat->NbScores[1], 10);
+        EXPECT_EQ(etat->MeilleursScores[1][9].Nom, "J9");
+    }
+    EXPECT_EQ(lire(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL"))), refusé.octets()) << "left in place";
+
+    // The next write keeps what the file held.
+    etat->NbScores[1] = 10;
+    etat->MeilleursScores[1][9] = {QStringLiteral("Nouveau"), 895};
+    ASSERT_TRUE(EcrireFichierLancement(*etat, true));
+    Contenu attendu = défautSurDisque;
+    attendu.scores = attendu.scores.left(9 * 128) + Score("Nouveau", 895, 1);
+    EXPECT_EQ(lire(défaut()), attendu.octets());
+}
+
+TEST_F(TestFichierLancement, UnFichierParDéfautRefuséEstMisDeCôtéAvantDÊtreRemplacé)
+{
+    QDir::setCurrent(dossierSauvegarde);
+    Contenu mauvais;
+    mauvais.objets = 132;
+    mauvais.scores = Score("Ancien", 42, 1);
+    const QString texte = QString::fromUtf8(" : Le fichier sélectionné n'est pas interprétable !\nIl a été conservé sous le nom ");
+    struct Cas { const char* quoi; QString nom; QString deCôté; int messages; };
+    const Cas cas[] = {
+        {"par son chemin", défaut(), défaut() + QString::fromUtf8(".refusé"), 1},
+        {"par son nom seul", QStringLiteral("TORVANE.SCL"), défaut() + QString::fromUtf8(".refusé-2"), 1},
+        {"après un autre fichier refusé", QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL")),
+         défaut() + QString::fromUtf8(".refusé-3"), 2},
+    };
+    poser(mauvais.octets(), QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL")));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        messages.clear();
+        poser(mauvais.octets(), défaut());
+        etat->NomFichierParam = c.nom;
+        ChargerFichierLancement(*etat);
+
+        ASSERT_EQ(messages.size(), c.messages);
+        EXPECT_EQ(messages.last().texte, (c.messages == 1 ? c.nom : défaut()) + texte + c.deCôté);
+        EXPECT_EQ(messages.last().titre, "Erreur de format");
+        EXPECT_FALSE(QFile::exists(défaut()));
+        EXPECT_EQ(lire(c.deCôté), mauvais.octets());
+        // The default set-up in memory, with the rows read before the refusal.
+        EXPECT_EQ(etat->NomFichierParam, défaut());
+        EXPECT_EQ(etat->OrdreEtapes[1], 1);
+        EXPECT_FALSE(etat->Objets[4].Exclu);
+
+        ASSERT_TRUE(EcrireFichierLancement(*etat, true));
+        EXPECT_EQ(lire(c.deCôté), mauvais.octets()) << "untouched by the write";
+    }
+    EXPECT_EQ(lire(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL"))), mauvais.octets());
 }

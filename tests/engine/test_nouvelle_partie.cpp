@@ -5,7 +5,9 @@
 #include "platform/Aide.h"
 #include "startup/Reglages.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 
 namespace {
 
@@ -123,6 +125,55 @@ TEST_F(DialogueNouvellePartie, AnnulerOuFermerNeChangentNiLeNomNiLeNiveau)
         EXPECT_TRUE(f->TexteAChercher->isHidden());
         EXPECT_EQ(etat->CarteAffichée, 0);
     }
+}
+
+TEST_F(DialogueNouvellePartie, EntréeEstOKQuelQueSoitLeFocusEtÉchapEstAnnuler)
+{
+    nouvellePartie(Niveau::Moyen);
+    auto touche = [](QWidget* w, Qt::Key k) {
+        QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r"));
+        QApplication::sendEvent(w, &appui);
+    };
+    using Membre = QWidget* (*)(NouvellePartie&);
+    const std::pair<const char*, Membre> focus[] = {
+        {"nom", [](NouvellePartie& np) -> QWidget* { return np.BoîteNomJoueur; }},
+        {"niveau", [](NouvellePartie& np) -> QWidget* { return np.NiveauExpert; }},
+        {"Annuler", [](NouvellePartie& np) -> QWidget* { return np.BoutonAnnuler; }},
+        {"OK", [](NouvellePartie& np) -> QWidget* { return np.BoutonSortie; }},
+    };
+    for (const auto& [quoi, cible] : focus) {
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::string(quoi) + (k == Qt::Key_Return ? " Entrée" : " Échap"));
+            lancer([&](NouvellePartie& np) {
+                np.NiveauExpert->setChecked(true);
+                QWidget* w = cible(np);
+                w->setFocus();
+                ASSERT_EQ(np.focusWidget(), w);
+                touche(w, k);
+                EXPECT_FALSE(np.isVisible());
+                EXPECT_EQ(np.result(), k == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected);
+            });
+            if (k == Qt::Key_Return) {
+                EXPECT_EQ(etat->ModeJeu, 1);
+                EXPECT_EQ(etat->Niveau, 4);
+                EXPECT_FALSE(f->TexteAChercher->isHidden());
+            } else {
+                EXPECT_EQ(etat->ModeJeu, 0);
+            }
+        }
+    }
+}
+
+TEST_F(DialogueNouvellePartie, LeDialogueNaNiRéductionNiAgrandissement)
+{
+    lancer([](NouvellePartie& np) {
+        const Qt::WindowFlags f = np.windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+        np.BoutonAnnuler->click();
+    });
 }
 
 TEST_F(DialogueNouvellePartie, SansFleuvesLaPartieCommenceAuxMontagnes)

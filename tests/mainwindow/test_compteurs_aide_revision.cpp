@@ -243,6 +243,38 @@ TEST_F(CompteursAideRévision, LaFenêtreDAideOuvreLeDocumentÀLAncre)
     FermerAide();
 }
 
+TEST_F(CompteursAideRévision, LaFenêtreDAideSeFermeParSonBoutonOuÉchap)
+{
+    ASSERT_TRUE(copierFichierLivré(QStringLiteral("aide/torvane.html"), QStringLiteral("torvane.html")));
+    InstallerEcouteAide({});
+    FixerFichierAide(dossierProgramme + "/TORVANE.HLP");
+    for (bool parÉchap : {false, true}) {
+        OuvrirAide(90);
+        QWidget* fenêtreAide = FenêtreAide()->window();
+        ASSERT_TRUE(fenêtreAide->isVisible());
+        QPushButton* fermer = nullptr;
+        for (QPushButton* b : fenêtreAide->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Fermer"))
+                fermer = b;
+        ASSERT_TRUE(fermer);
+        EXPECT_TRUE(fermer->isVisible());
+        if (parÉchap) {
+            // Escape with the focus in the document.
+            QApplication::setActiveWindow(fenêtreAide);
+            FenêtreAide()->setFocus();
+            QKeyEvent échap(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(FenêtreAide(), &échap);
+            if (!échap.isAccepted())
+                QApplication::sendEvent(FenêtreAide(), &appui);
+        } else {
+            fermer->click();
+        }
+        EXPECT_FALSE(fenêtreAide->isVisible()) << parÉchap;
+        FermerAide();
+    }
+}
+
 TEST_F(CompteursAideRévision, LAideOuverteDepuisUnDialogueLuiAppartientPuisResteOuverte)
 {
     ASSERT_TRUE(copierFichierLivré(QStringLiteral("aide/torvane.html"), QStringLiteral("torvane.html")));
@@ -255,15 +287,15 @@ TEST_F(CompteursAideRévision, LAideOuverteDepuisUnDialogueLuiAppartientPuisRest
         ASSERT_EQ(QApplication::activeModalWidget(), &d);
         OuvrirAide(20);
         // A window that belongs to the modal dialog is not blocked by it and stays above it.
-        parentPendant = FenêtreAide()->parentWidget();
+        parentPendant = FenêtreAide()->window()->parentWidget();
         d.accept();
     });
     ExécuterModal(dialogue);
     EXPECT_EQ(parentPendant, &dialogue);
     // The dialog closed: the help stays open, on its own.
     QTextBrowser* aide = FenêtreAide();
-    EXPECT_EQ(aide->parentWidget(), nullptr);
-    EXPECT_TRUE(aide->isWindow());
+    EXPECT_EQ(aide->window()->parentWidget(), nullptr);
+    EXPECT_TRUE(aide->window()->isWindow());
     EXPECT_TRUE(aide->isVisible());
     FermerAide();
 }

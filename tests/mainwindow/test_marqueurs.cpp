@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QImageReader>
 #include <QScrollBar>
 
 namespace {
@@ -208,6 +209,39 @@ TEST_F(Marqueurs, LaBibliothèqueSeChargeUneFoisEtNeLitPasLesCasesVides)
     EXPECT_TRUE(g.mont(51).isNull());
     g.Décharger();
     EXPECT_FALSE(g.Chargé());
+}
+
+TEST_F(Marqueurs, ChaqueImageEstDécodéeÀSaPremièreDemandeEtPartagéeEntreLesFenêtres)
+{
+    Graphismes::OublierImages();
+    EcranPrincipal& f = ouvrir();
+    // The idle window decodes nothing of the library, yet sizes the photo box on the tallest photo.
+    EXPECT_EQ(Graphismes::NbImagesDécodées(), 0);
+    EXPECT_EQ(CalculerHauteurMaxPhotos(f), 245 * 15);
+    EXPECT_EQ(Graphismes::NbImagesDécodées(), 0);
+
+    // A stage placed: its two pictures per object, nothing more.
+    PlacerMarqueursEtape(f, 1);
+    EXPECT_EQ(Graphismes::NbImagesDécodées(), 2 * 83);
+    PlacerMarqueursEtape(f, 2);
+    EXPECT_EQ(Graphismes::NbImagesDécodées(), 2 * 83 + 3 * 50) << "names, shapes and learning markers";
+    for (int i = 1; i <= 50; ++i)
+        EXPECT_EQ(f.Apprentissage[i]->size(), f.graphismes.Apprentissage(i).size()) << i;
+    PlacerMarqueursEtape(f, 1);
+    EXPECT_EQ(Graphismes::NbImagesDécodées(), 2 * 83 + 3 * 50) << "kept, not decoded again";
+
+    // A photo when it is asked for; the header's height is the decoded one.
+    EXPECT_EQ(f.graphismes.HauteurPhoto(17), f.graphismes.photo(17).height());
+    for (int i : {1, 83, 101, 150})
+        EXPECT_EQ(f.graphismes.HauteurPhoto(i), QImageReader(QStringLiteral(":/images/photo/%1.jpg").arg(i)).size().height()) << i;
+    EXPECT_EQ(Graphismes::NbImagesDécodées(), 2 * 83 + 3 * 50 + 1);
+
+    // Another window of the run shares the same pictures.
+    EcranPrincipal autre(*etat);
+    PlacerMarqueursEtape(autre, 1);
+    EXPECT_EQ(autre.graphismes.photo(17).cacheKey(), f.graphismes.photo(17).cacheKey());
+    EXPECT_EQ(autre.Pays[5]->pixmap().cacheKey(), f.Pays[5]->pixmap().cacheKey());
+    EXPECT_EQ(Graphismes::NbImagesDécodées(), 2 * 83 + 3 * 50 + 1);
 }
 
 TEST_F(Marqueurs, UnClicSurUnMarqueurEstUnClicSurLaCarteAuPointDuClic)

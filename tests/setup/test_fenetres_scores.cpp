@@ -8,6 +8,8 @@
 #include "setup/AffichageScores.h"
 #include "setup/Stats.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -58,6 +60,20 @@ TEST_F(FenêtresScores, TitreDeChaqueNiveauEtLignesDuTableau)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(FenêtresScores, UnNomEnBalisesSAfficheTelQuel)
+{
+    etat->MeilleursScores[1][0] = TypeScore{QStringLiteral("<b>Léa</b>"), 912345};
+    etat->NbScores[1] = 1;
+    etat->NiveauAffiché = 1;
+    Affichage_scores fenêtre(*etat);
+    EXPECT_EQ(fenêtre.nomjoueur[1]->text(), QStringLiteral("<b>Léa</b>"));
+    EXPECT_EQ(fenêtre.nomjoueur[1]->textFormat(), Qt::PlainText);
+    // Drawn as plain text, the tags take room: wider than the bare name would be.
+    QLabel nu(QStringLiteral("Léa"));
+    nu.setFont(fenêtre.nomjoueur[1]->font());
+    EXPECT_GT(fenêtre.nomjoueur[1]->sizeHint().width(), nu.sizeHint().width() + 20);
+}
+
 TEST_F(FenêtresScores, PlaceEtApparenceDeLaFenêtreDesMeilleursScores)
 {
     etat->NiveauAffiché = 1;
@@ -81,15 +97,79 @@ TEST_F(FenêtresScores, PlaceEtApparenceDeLaFenêtreDesMeilleursScores)
     EXPECT_EQ(fenêtre.nomjoueur[1]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
-TEST_F(FenêtresScores, LesDeuxFenêtresOntLeSujetDAideDesScores)
+TEST_F(FenêtresScores, SujetsDAideDesMeilleursScoresEtDébutDeLAidePourLesStatistiques)
 {
     etat->NiveauAffiché = 1;
     Affichage_scores scores(*etat);
     EXPECT_EQ(SujetAide(&scores), 90);
     EXPECT_EQ(SujetAide(scores.Command1), 90);
     EXPECT_EQ(SujetAide(scores.BoutonStatistiques), 90);
+
+    // The statistics window has no topic of its own: F1 there opens the help at its start.
+    QVector<int> sujets;
+    InstallerEcouteAide([&](const QString&, int sujet) { sujets << sujet; });
+    InstallerAide();
     Stats statistiques(*etat);
-    EXPECT_EQ(SujetAide(&statistiques), 90);
+    EXPECT_EQ(SujetAide(&statistiques), 0);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(statistiques.Command1, &f1);
+    InstallerEcouteAide({});
+    EXPECT_EQ(sujets, QVector<int>{0});
+}
+
+TEST_F(FenêtresScores, EntréeFermeLesFenêtresDesScoresSansRienOuvrirNiÉcrire)
+{
+    etat->NiveauAffiché = 1;
+    etat->StatsDisponibles = true;
+    int statistiquesOuvertes = 0;
+    InstallerPiloteModal([&](QDialog& d) {
+        ++statistiquesOuvertes;
+        d.reject();
+    });
+    auto entrée = [](QWidget* w) {
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(w, &appui);
+    };
+
+    // Best scores: Enter closes, also with the focus back on the statistics button.
+    for (bool surStatistiques : {false, true}) {
+        Affichage_scores scores(*etat);
+        scores.show();
+        if (surStatistiques)
+            scores.BoutonStatistiques->setFocus();
+        QWidget* focus = scores.focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus, surStatistiques ? static_cast<QWidget*>(scores.BoutonStatistiques) : scores.Command1);
+        entrée(focus);
+        EXPECT_FALSE(scores.isVisible()) << surStatistiques;
+        EXPECT_EQ(scores.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(statistiquesOuvertes, 0);
+
+    // Statistics: the focus is not on the export, and Enter closes without writing a file.
+    Stats statistiques(*etat);
+    statistiques.show();
+    EXPECT_NE(statistiques.focusWidget(), statistiques.BoutonSauvegarde);
+    ASSERT_TRUE(statistiques.focusWidget());
+    entrée(statistiques.focusWidget());
+    EXPECT_FALSE(statistiques.isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(dossierProgramme).filePath(QStringLiteral("TORVA_STA.TXT"))));
+}
+
+TEST_F(FenêtresScores, LesFenêtresDeTailleFixeNOntNiRéductionNiAgrandissement)
+{
+    etat->NiveauAffiché = 1;
+    Affichage_scores scores(*etat);
+    Stats statistiques(*etat);
+    for (QWidget* w : {static_cast<QWidget*>(&scores), static_cast<QWidget*>(&statistiques)}) {
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    }
 }
 
 TEST_F(FenêtresScores, NiveauZéroDonneLAvisPuisLeNiveauFacile)

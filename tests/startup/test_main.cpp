@@ -2,12 +2,18 @@
 #include "Fixture.h"
 
 #include "data/AccesRegistre.h"
+#include "data/Chemins.h"
+#include "data/FichierLancement.h"
+#include "data/Textes.h"
+#include "engine/Classement.h"
+#include "platform/Modal.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "startup/Main.h"
 #include "startup/Patience.h"
 #include "startup/Reglages.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -91,4 +97,44 @@ TEST_F(Démarrage, DémarrageComplet)
     QString version;
     EXPECT_EQ(LireValeurRegistre(CléProgramme, QStringLiteral("version"), version), 0);
     EXPECT_EQ(version, QStringLiteral("Version 1.03 du 21/06/2006"));
+}
+
+TEST_F(Démarrage, AuPremierLancementLesScoresDuTORVANESCLExistantSontGardés)
+{
+    ASSERT_TRUE(copierFichierLivré(QStringLiteral("torvane.pts"), QStringLiteral("torvane.pts")));
+    // The program folder, which the first run makes the save folder, holds ten Facile scores;
+    // the program is started from another folder.
+    {
+        Etat ancien;
+        ChargerTextes(ancien);
+        ancien.VersionProgramme = ancien.Textes[0];
+        ancien.NomFichierParam = CheminComplet(dossierProgramme, QStringLiteral("TORVANE.SCL"));
+        ancien.NbScores[1] = 10;
+        for (int r = 0; r < 10; ++r)
+            ancien.MeilleursScores[1][r] = {QStringLiteral("Ancien %1").arg(r + 1), 900000 - 1000 * r};
+        ASSERT_TRUE(EcrireFichierLancement(ancien, true));
+    }
+    ASSERT_NE(QDir::currentPath(), QDir(dossierProgramme).absolutePath());
+
+    fenêtre = Main(*etat, dossierProgramme);
+    ASSERT_FALSE(fenêtre.isNull());
+    ASSERT_EQ(etat->NbScores[1], 10);
+    EXPECT_EQ(etat->MeilleursScores[1][0].Nom, QStringLiteral("Ancien 1"));
+
+    // A first game ranked second at Facile.
+    InstallerPiloteModal([](QDialog& d) { d.reject(); });
+    etat->Niveau = 1;
+    etat->Joueur = QStringLiteral("Nouvelle");
+    etat->Score = 899500;
+    ClasserScore(*etat, fenêtre->écran());
+
+    Etat relu;
+    relu.Textes = etat->Textes;
+    relu.VersionProgramme = etat->VersionProgramme;
+    relu.NomFichierParam = CheminComplet(dossierProgramme, QStringLiteral("TORVANE.SCL"));
+    ASSERT_TRUE(LireFichierLancement(relu));
+    ASSERT_EQ(relu.NbScores[1], 10);
+    EXPECT_EQ(relu.MeilleursScores[1][0].Nom, QStringLiteral("Ancien 1"));
+    EXPECT_EQ(relu.MeilleursScores[1][1].Nom, QStringLiteral("Nouvelle"));
+    EXPECT_EQ(relu.MeilleursScores[1][9].Nom, QStringLiteral("Ancien 9"));
 }

@@ -171,6 +171,38 @@ TEST_F(DialogueRépertoires, OKSurUnDossierInscriptible)
     }
 }
 
+TEST_F(DialogueRépertoires, OKEnregistreLeDossierSurligné)
+{
+    etat->ModeDialogue = 7;
+    ParamétrageRépertoires d(*etat);
+    ASSERT_EQ(d.Répertoire->Chemin(), courant);
+    // A single click on the sub-folder highlights it; nothing is opened.
+    QListWidgetItem* sous = nullptr;
+    for (int i = 0; i < d.Répertoire->count(); ++i)
+        if (d.Répertoire->item(i)->text() == QStringLiteral("sous"))
+            sous = d.Répertoire->item(i);
+    ASSERT_TRUE(sous);
+    d.Répertoire->setCurrentItem(sous);
+    EXPECT_EQ(d.Répertoire->Chemin(), courant);
+    EXPECT_EQ(d.NomFichier->text(), courant + QStringLiteral("/sous/"));
+    EXPECT_EQ(d.Fichier->count(), 0) << "the highlighted folder's files";
+
+    d.Bouton_OK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(etat->RépertoireSauvegarde, courant + QStringLiteral("/sous"));
+    EXPECT_EQ(Lu(QStringLiteral("répertoire")), courant + QStringLiteral("/sous"));
+    EXPECT_EQ(Lu(QStringLiteral("fichier de lancement")), courant + QStringLiteral("/sous/TORVANE.SCL"));
+    EXPECT_EQ(Canonique(QDir::currentPath()), courant + QStringLiteral("/sous"));
+
+    // Highlighting a folder above the one shown chooses that one.
+    etat->ModeDialogue = 6;
+    ParamétrageRépertoires d2(*etat);
+    ASSERT_TRUE(d2.Répertoire->DéfinirChemin(autre));
+    d2.Répertoire->setCurrentRow(0);   // the root
+    EXPECT_EQ(d2.NomFichier->text(), QStringLiteral("/"));
+    EXPECT_EQ(d2.Répertoire->CheminSurligné(), QStringLiteral("/"));
+}
+
 TEST_F(DialogueRépertoires, OKSurUnDossierOùLOnNePeutÉcrire)
 {
     // Permissions do not stop root, so the folder is one whose path is too long for the write

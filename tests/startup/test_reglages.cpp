@@ -133,7 +133,8 @@ TEST_F(Réglages, PremierLancement)
         EXPECT_EQ(e.RépertoireSauvegarde, programme);
         EXPECT_EQ(e.RépertoireInformation, programme);
         EXPECT_EQ(e.NomFichierParam, QStringLiteral("TORVANE.SCL"));
-        EXPECT_EQ(Canonique(QDir::currentPath()), Canonique(dossierLancement));
+        // The save folder is made current, as at every start: the bare name is its TORVANE.SCL.
+        EXPECT_EQ(Canonique(QDir::currentPath()), Canonique(dossierProgramme));
 
         // The news reminder, and only it; stock was taken: this program is installed.
         ASSERT_EQ(messages.size(), 1);
