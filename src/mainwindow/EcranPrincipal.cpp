@@ -5,6 +5,7 @@
 #include "engine/Clics.h"
 #include "engine/Partie.h"
 #include "mainwindow/OperationsEcran.h"
+#include "mainwindow/PartiesEnregistrees.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "platform/Polices.h"
@@ -307,8 +308,6 @@ void EcranPrincipal::construireMenus()
     FixerSujetAide(MenuAPropos, 10);
 
     // Saved games: not offered by this version.
-    FichierEnregistrer->setEnabled(false);
-    FichierLire->setEnabled(false);
     // Version check over the Internet: not offered by this version.
     FichierVersion->setEnabled(false);
     // Set-up panel commands: not offered by this version.
@@ -334,6 +333,8 @@ void EcranPrincipal::relierEvénements()
     // this version does not offer: their controls stay hidden and unconnected.
 
     connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(*this); });
+    connect(FichierEnregistrer, &QAction::triggered, this, [this] { EnregistrerPartieEnCours(*this); });
+    connect(FichierLire, &QAction::triggered, this, [this] { LirePartieEnregistrée(*this); });
     connect(FichierQuitter, &QAction::triggered, this, [this] { FichierQuitter_Click(); });
     connect(MenuSon, &QAction::triggered, this, [this] { MenuSon_Click(); });
     connect(ScoreEnCours, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, e.Niveau); });
