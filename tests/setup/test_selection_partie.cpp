@@ -138,6 +138,20 @@ protected:
         f->FichierLire->trigger();
     }
 
+    // Another run of the program before the resume: nothing of the saved game left in memory.
+    void brouiller()
+    {
+        for (int k = 1; k <= NbObjetsTotal; ++k) {
+            etat->Objets[k].Placé = k % 3 == 0;
+            etat->Objets[k].Trouvé = {true, k % 2 == 0, false};
+            etat->Objets[k].PointsPerdus = {k, 2 * k, 3 * k};
+        }
+        etat->Score = 12;
+        etat->Joueur = QStringLiteral("Autre");
+        etat->Niveau = 4;
+        etat->NbRestants = {0, 5, 5};
+    }
+
     qint64 taille(const QString& nom) const { return QFileInfo(dansSauvegarde(nom)).size(); }
 };
 
@@ -162,6 +176,7 @@ TEST_F(Sauvegarde, UnePartieEnregistréePuisRepriseRevientTelleQuelle)
     EXPECT_TRUE(fenêtresScores.isEmpty()) << "neither scored nor ranked";
     EXPECT_TRUE(messages.isEmpty()) << "no default-folder question in the save folder";
 
+    brouiller();
     reprendre(QStringLiteral("partie.CAL"));
     ASSERT_EQ(vues.size(), 2);
     EXPECT_EQ(vues[1].entête, QStringLiteral("Sélection de la partie à charger"));
@@ -211,6 +226,7 @@ TEST_F(Sauvegarde, LesMontagnesReprisesGardentLeursDrapeauxEtLesFleuvesSontPrép
     enregistrer(QStringLiteral("sommets"));
     EXPECT_EQ(taille(QStringLiteral("sommets.CAL")), 109440);
 
+    brouiller();
     reprendre(QStringLiteral("sommets.CAL"));
     const Instantané après = Prendre(*etat);
     EXPECT_EQ(après.ModeJeu, 2);
