@@ -201,3 +201,20 @@ TEST(PartieEnregistree, UneEcritureQuiEchoueNeLaisseAucunFichier)
 }
 
 }   // namespace
+
+namespace {
+
+// The fuzzing seed stays a file the reader accepts: a learning game under the temporary set-up.
+TEST(PartieEnregistree, LaGraineDuFuzzingEstUnePartieValide)
+{
+    QFile graine(QStringLiteral(VALDORINE_SOURCE_DIR "/fuzz/corpus/partie/apprentissage_temporaire.CAL"));
+    ASSERT_TRUE(graine.open(QIODevice::ReadOnly));
+    ContenuPartie c;
+    ASSERT_EQ(Lire(graine.readAll(), c), LecturePartie::Lue);
+    EXPECT_TRUE(c.ModeApprentissage);
+    EXPECT_EQ(c.NomFichierParam, NomParamétrageTemporaire);
+    EXPECT_EQ(c.Scores.size(), 2);
+    EXPECT_EQ(c.Scores[1].Score.Valeur, -998000);
+}
+
+}   // namespace
