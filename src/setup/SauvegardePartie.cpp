@@ -5,7 +5,7 @@
 #include "data/PartieEnregistree.h"
 #include "engine/Regles.h"
 #include "platform/Messages.h"
-#include "setup/EcranFichier.h"
+#include "engine/InterfaceEcran.h"
 
 #include <QFile>
 
@@ -46,7 +46,7 @@ bool EcrirePartie(Etat& e, const QString& Chemin, QWidget* parent)
     return true;
 }
 
-bool LirePartie(Etat& e, EcranFichier* écran, const QString& Chemin, QWidget* parent)
+bool LirePartie(Etat& e, InterfaceEcran* écran, const QString& Chemin, QWidget* parent)
 {
     ContenuPartie p;
     switch (LireFichierPartie(Chemin, e.VersionProgramme, e.NbLangues, p)) {

@@ -3,12 +3,14 @@
 #include "data/AccesRegistre.h"
 #include "data/Chemins.h"
 #include "data/FichierLancement.h"
+#include "engine/Partie.h"
 #include "engine/Regles.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Polices.h"
 #include "setup/Centrage.h"
+#include "setup/PorteurEcran.h"
 #include "setup/SauvegardePartie.h"
 #include "startup/ListesDisque.h"
 #include "startup/Reglages.h"
@@ -88,7 +90,7 @@ void AjusterEntête(QLabel* entête)
 
 }   // namespace
 
-SélectionPartie::SélectionPartie(Etat& etat, EcranFichier* écranPrincipal, QWidget* parent)
+SélectionPartie::SélectionPartie(Etat& etat, InterfaceEcran* écranPrincipal, QWidget* parent)
     : QDialog(parent)
     , e(etat)
     , écran(écranPrincipal)
@@ -370,7 +372,7 @@ void SélectionPartie::charger()
             écran->AfficherTousMarqueurs();
             écran->AfficherScore();
             écran->AfficherReste(e.NbRestants[e.ModeJeu]);
-            écran->ChoisirObjetSuivant();
+            ChoisirObjetSuivant(e, *écran);
         }
         e.PartieIntacte = false;
         e.PartieTerminée = false;
@@ -415,7 +417,7 @@ void SélectionPartie::ProposerRépertoireParDéfaut()
     e.RépertoireSauvegarde = dossier;
 }
 
-void OuvrirSélectionPartie(Etat& e, QWidget* parent, EcranFichier* écran)
+void OuvrirSélectionPartie(Etat& e, QWidget* parent, InterfaceEcran* écran)
 {
     SélectionPartie dialogue(e, écran, parent);
     ExécuterModal(dialogue);
@@ -423,5 +425,6 @@ void OuvrirSélectionPartie(Etat& e, QWidget* parent, EcranFichier* écran)
 
 void OuvrirSélectionPartie(Etat& e, QWidget* parent)
 {
-    OuvrirSélectionPartie(e, parent, dynamic_cast<EcranFichier*>(parent ? parent->window() : nullptr));
+    auto* porteur = dynamic_cast<PorteurEcran*>(parent ? parent->window() : nullptr);
+    OuvrirSélectionPartie(e, parent, porteur ? &porteur->écran() : nullptr);
 }

@@ -15,12 +15,6 @@ QString Texte(const Etat& e, int i)
     return i < e.Textes.size() ? e.Textes[i] : QString();
 }
 
-// Versions compare as texts, character by character on their codes: "1.10" < "1.9".
-bool PlusRécente(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseSensitive) > 0;
-}
-
 bool EstVide(const QString& s)
 {
     return s.trimmed().isEmpty();
@@ -39,6 +33,11 @@ bool LireVersionSousClé(const QString& nom, QString& version)
 }
 
 }   // namespace
+
+bool PlusRécente(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseSensitive) > 0;
+}
 
 QDate DateVide()
 {
