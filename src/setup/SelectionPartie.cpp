@@ -96,7 +96,8 @@ SélectionPartie::SélectionPartie(Etat& etat, InterfaceEcran* écranPrincipal, 
     , écran(écranPrincipal)
 {
     setObjectName(QStringLiteral("SélectionPartie"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(LargeurClient, HauteurClient);
 
     const QFont police = Police(QStringLiteral("MS Sans Serif"), 8);
