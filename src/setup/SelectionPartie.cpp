@@ -333,7 +333,7 @@ void SélectionPartie::enregistrer()
     done(QDialog::Accepted);
 }
 
-void SélectionPartie::retirerPartieDeLEcran()
+void SélectionPartie::disposerSansPartie()
 {
     e.ModeJeu = 0;
     if (écran)
@@ -341,6 +341,11 @@ void SélectionPartie::retirerPartieDeLEcran()
     PréparerEtape(e, 1);
     PréparerEtape(e, 2);
     e.PartieIntacte = true;
+}
+
+void SélectionPartie::retirerPartieDeLEcran()
+{
+    disposerSansPartie();
     if (écran) {
         écran->MasquerMarqueurs();
         écran->MasquerZoneJeu();
@@ -389,12 +394,7 @@ void SélectionPartie::charger()
     }
     e.NomFichierParam = chemin;
     ChargerFichierLancement(e);
-    e.ModeJeu = 0;
-    if (écran)
-        écran->DisposerEcranJeu();
-    PréparerEtape(e, 1);
-    PréparerEtape(e, 2);
-    e.PartieIntacte = true;
+    disposerSansPartie();
     e.ModeRévision = false;
     if (écran) {
         écran->MettreEnPageEcran();

@@ -64,6 +64,8 @@ private:
     void enregistrer();
     void charger();
     void ProposerRépertoireParDéfaut();
+    // No game on the screen: ModeJeu 0, both stages prepared from the set-up.
+    void disposerSansPartie();
     void retirerPartieDeLEcran();
 };
 
