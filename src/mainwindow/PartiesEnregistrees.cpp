@@ -16,7 +16,8 @@ void EnregistrerPartieEnCours(EcranPrincipal& f)
 {
     Etat& e = f.e;
     InterfaceEcran& écran = f.écran();
-    if (!PartieEnCours(e))
+    // Only a stage in play can be written (the file holds the stage as 1 or 2).
+    if (!PartieEnCours(e) || (e.ModeJeu != 1 && e.ModeJeu != 2))
         return;
     if (e.ModeApprentissage && e.AssistanceUtilisée) {
         // "Il est impossible d'enregistrer une partie en mode apprentissage si vous avez utilisé l'assistance !"
