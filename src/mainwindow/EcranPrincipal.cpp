@@ -7,6 +7,7 @@
 #include "engine/Regles.h"
 #include "mainwindow/InterfaceEcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
+#include "mainwindow/PartiesEnregistrees.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "platform/Polices.h"
@@ -310,9 +311,6 @@ void EcranPrincipal::construireMenus()
     MenuAPropos = barre->addAction(QString());
     FixerSujetAide(MenuAPropos, 10);
 
-    // Saved games: not offered by this version.
-    FichierEnregistrer->setEnabled(false);
-    FichierLire->setEnabled(false);
     // Set-up panel commands: not offered by this version.
     MenuAfficheParamètres->setEnabled(false);
     MenuDéfaut->setEnabled(false);
@@ -337,6 +335,8 @@ void EcranPrincipal::relierEvénements()
     // this version does not offer: their controls stay hidden and unconnected.
 
     connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(e, écran()); });
+    connect(FichierEnregistrer, &QAction::triggered, this, [this] { EnregistrerPartieEnCours(*this); });
+    connect(FichierLire, &QAction::triggered, this, [this] { LirePartieEnregistrée(*this); });
     connect(FichierVersion, &QAction::triggered, this, [this] { RechercherMisesAJour(e, this); });
     connect(FichierQuitter, &QAction::triggered, this, [this] { FichierQuitter_Click(); });
     connect(MenuSon, &QAction::triggered, this, [this] { MenuSon_Click(); });

@@ -9,6 +9,7 @@
 #include "engine/InterfaceEcran.h"
 #include "mainwindow/Controles.h"
 #include "mainwindow/Graphismes.h"
+#include "setup/PorteurEcran.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -29,7 +30,7 @@ class QRadioButton;
 class QScrollBar;
 class QTextEdit;
 
-class EcranPrincipal : public QMainWindow {
+class EcranPrincipal : public QMainWindow, public PorteurEcran {
     Q_OBJECT
 public:
     // Builds the window with its controls at their designed places and runs its load
@@ -40,7 +41,7 @@ public:
     Etat& e;
 
     // The window as the game procedures see it.
-    InterfaceEcran& écran() { return *interfaceJeu; }
+    InterfaceEcran& écran() override { return *interfaceJeu; }
 
     // The picture library.
     Graphismes graphismes;

@@ -51,6 +51,9 @@ signals:
     void changement();
     // Another folder is highlighted.
     void surlignage();
+    // A folder asked for (a double-click, Enter, a drive chosen) could not be opened: the list
+    // stayed where it was.
+    void refus(const QString& dossier);
 
 protected:
     void keyPressEvent(QKeyEvent* événement) override;
