@@ -133,8 +133,11 @@ void PanneauParamétrage::DéplacerDe(QPoint d)
         Bouton[i]->move(Bouton[i]->pos() + d);
     for (int i = 1; i <= 2; ++i)
         BTN[i]->move(BTN[i]->pos() + d);
-    // Only the line's start point: the display frame is drawn from it when the panel opens.
-    CadreLigne1->Placer(CadreLigne1->X1 + d.x(), CadreLigne1->Y1 + d.y(), CadreLigne1->X2, CadreLigne1->Y2);
+    // The display frame goes with it, drawn again from its anchor when the panel opens.
+    for (LigneGrise* l : {CadreLigne1, CadreLigne2, CadreLigne3, CadreLigne4})
+        l->Placer(l->X1 + d.x(), l->Y1 + d.y(), l->X2 + d.x(), l->Y2 + d.y());
+    for (QWidget* w : std::initializer_list<QWidget*>{CadreLabel1, CadreBouton1, CadreBouton2, CadreLabel2, CadreLAbel3})
+        w->move(w->pos() + d);
 }
 
 // ---- The Paramétrer commands ----
