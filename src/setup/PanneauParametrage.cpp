@@ -54,7 +54,9 @@ PanneauParamétrage::PanneauParamétrage(Etat& état, HôteParamétrage& h, QWid
     LBLParam[6] = créerLabel(p, 848, 248, 17, 17);
     LBLParam[7] = créerLabel(p, 877, 248, 33, 17);
     LBLParam[8] = créerLabel(p, 784, 328, 177, 41);
-    LBLParam[9] = créerLabel(p, 784, 368, 177, 33);
+    // Our sans font is wider than the original's: the text of box 6 takes three lines, as the
+    // text of box 5 does, and the display frame below it comes 8 px lower.
+    LBLParam[9] = créerLabel(p, 784, 368, 177, 41);
 
     const QPoint placeBouton[7] = {{}, {848, 272}, {848, 288}, {880, 272}, {880, 288}, {752, 328}, {752, 368}};
     for (int i = 1; i <= 6; ++i) {
@@ -74,6 +76,9 @@ PanneauParamétrage::PanneauParamétrage(Etat& état, HôteParamétrage& h, QWid
     BTN[1]->setGeometry(771, 496, 66, 31);
     BTN[2] = new QPushButton(p);
     BTN[2]->setGeometry(848, 496, 66, 31);
+    // Enter accepts and Escape cancels while the buttons are shown (mode 4).
+    BTN[1]->setShortcut(QKeySequence(Qt::Key_Return));
+    BTN[2]->setShortcut(QKeySequence(Qt::Key_Escape));
     for (int i = 1; i <= 2; ++i) {
         BTN[i]->hide();
         FixerSujetAide(BTN[i], SujetAideParamétrage);
@@ -81,23 +86,23 @@ PanneauParamétrage::PanneauParamétrage(Etat& état, HôteParamétrage& h, QWid
     }
 
     CadreLigne1 = new LigneGrise(p);
-    CadreLigne1->Placer(752, 416, 888, 416);
+    CadreLigne1->Placer(752, 424, 888, 424);
     CadreLigne2 = new LigneGrise(p);
-    CadreLigne2->Placer(752, 480, 888, 480);
+    CadreLigne2->Placer(752, 488, 888, 488);
     CadreLigne3 = new LigneGrise(p);
-    CadreLigne3->Placer(752, 416, 752, 480);
+    CadreLigne3->Placer(752, 424, 752, 488);
     CadreLigne4 = new LigneGrise(p);
-    CadreLigne4->Placer(888, 416, 888, 480);
+    CadreLigne4->Placer(888, 424, 888, 488);
     for (LigneGrise* l : {CadreLigne1, CadreLigne2, CadreLigne3, CadreLigne4})
         l->hide();
-    CadreLabel1 = créerLabel(p, 760, 408, 57, 17);
+    CadreLabel1 = créerLabel(p, 760, 416, 57, 17);
     CadreLabel1->setAutoFillBackground(true);   // the caption breaks the frame's top edge
-    CadreLabel2 = créerLabel(p, 784, 432, 89, 17);
-    CadreLAbel3 = créerLabel(p, 784, 456, 89, 17);
+    CadreLabel2 = créerLabel(p, 784, 440, 89, 17);
+    CadreLAbel3 = créerLabel(p, 784, 464, 89, 17);
     CadreBouton1 = new QRadioButton(p);
-    CadreBouton1->setGeometry(760, 432, 17, 17);
+    CadreBouton1->setGeometry(760, 440, 17, 17);
     CadreBouton2 = new QRadioButton(p);
-    CadreBouton2->setGeometry(760, 456, 17, 17);
+    CadreBouton2->setGeometry(760, 464, 17, 17);
     for (QRadioButton* o : {CadreBouton1, CadreBouton2}) {
         o->hide();
         FixerSujetAide(o, SujetAideParamétrage);

@@ -130,7 +130,7 @@ TEST_F(MiseEnPage, LaColonneDeJeuSeCentreÀDroiteDeLaCarte)
     // The set-up panel's title at the map area's top-right corner.
     EXPECT_EQ(f.Panneau->LBLParam[1]->pos(), QPoint(R, 5));
     EXPECT_EQ(f.Panneau->BTN[1]->pos(), QPoint(R + 771 - 745, 5 + 496 - 56));
-    EXPECT_EQ(QPoint(f.Panneau->CadreLigne1->X1, f.Panneau->CadreLigne1->Y1), QPoint(R + 752 - 745, 5 + 416 - 56));
+    EXPECT_EQ(QPoint(f.Panneau->CadreLigne1->X1, f.Panneau->CadreLigne1->Y1), QPoint(R + 752 - 745, 5 + 424 - 56));
 }
 
 TEST_F(MiseEnPage, MettreEnPageDeuxFoisÉgaleUneFois)
