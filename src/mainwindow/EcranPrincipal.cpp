@@ -5,6 +5,7 @@
 #include "engine/Clics.h"
 #include "engine/Partie.h"
 #include "mainwindow/OperationsEcran.h"
+#include "mainwindow/PartiesEnregistrees.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "platform/Polices.h"
@@ -280,8 +281,6 @@ void EcranPrincipal::construireMenus()
     FixerSujetAide(MenuAPropos, 10);
 
     // Saved games: not offered by this version.
-    FichierEnregistrer->setEnabled(false);
-    FichierLire->setEnabled(false);
     // Version check over the Internet: not offered by this version.
     FichierVersion->setEnabled(false);
     // Information folder and sheet editor: not offered by this version.
@@ -301,6 +300,8 @@ void EcranPrincipal::relierEvénements()
     connect(Panneau->CadreBouton2, &QRadioButton::clicked, this, [this] { CadreBouton2_Click(); });
 
     connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(*this); });
+    connect(FichierEnregistrer, &QAction::triggered, this, [this] { EnregistrerPartieEnCours(*this); });
+    connect(FichierLire, &QAction::triggered, this, [this] { LirePartieEnregistrée(*this); });
     connect(FichierQuitter, &QAction::triggered, this, [this] { FichierQuitter_Click(); });
     connect(MenuAfficheParamètres, &QAction::triggered, this, [this] { Panneau->AfficherParamétrageCourant(); });
     connect(MenuDéfaut, &QAction::triggered, this, [this] { Panneau->UtiliserParamétrageParDéfaut(); });

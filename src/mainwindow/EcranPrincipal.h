@@ -8,6 +8,7 @@
 #include "data/Etat.h"
 #include "mainwindow/Controles.h"
 #include "mainwindow/Graphismes.h"
+#include "setup/EcranFichier.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -30,7 +31,7 @@ class QTextEdit;
 class HôteParamétrage;
 class PanneauParamétrage;
 
-class EcranPrincipal : public QMainWindow {
+class EcranPrincipal : public QMainWindow, public EcranFichier {
     Q_OBJECT
 public:
     // Builds the window with its controls at their designed places and runs its load
@@ -138,6 +139,18 @@ public:
     // seam is set to that position, then the control's click handler runs.
     void cliquerCarte(QPoint global);
     void cliquerMarqueur(TableauMarqueurs tableau, int index, QPoint global);
+
+    // The screen operations of the file dialog (PartiesEnregistrees.cpp).
+    void DisposerEcranJeu() override;
+    void AfficherElémentsJeu() override;
+    void MasquerZoneJeu() override;
+    void MettreEnPageEcran() override;
+    void PlacerMarqueursEtape(int étape) override;
+    void AfficherTousMarqueurs() override;
+    void MasquerMarqueurs() override;
+    void AfficherScore() override;
+    void AfficherReste(int n) override;
+    void ChoisirObjetSuivant() override;
 
     // The window was closed by Quit (the program then ends).
     bool Fermée() const { return fermée; }

@@ -112,8 +112,10 @@ bool ListeDossiers::DéfinirChemin(const QString& dossier)
         return false;
     const QString nouveau = NormaliserChemin(dossier);
     const QFileInfo info(nouveau);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable())
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        emit refus(nouveau);
         return false;
+    }
     chemin = nouveau;
     Actualiser();
     emit changement();

@@ -46,6 +46,9 @@ public:
 
 signals:
     void changement();
+    // A folder asked for (a double-click, Enter, a drive chosen) could not be opened: the list
+    // stayed where it was.
+    void refus(const QString& dossier);
 
 protected:
     void keyPressEvent(QKeyEvent* événement) override;
