@@ -82,7 +82,6 @@ public:
         for (QAction* menu : {f.MenuFichier, f.MenuScores, f.MenuRévision, f.MenuParamétrer})
             menu->setEnabled(disponibles);
     }
-    void OuvrirSélectionPartie() override {}
 
 private:
     EcranPrincipal& f;

@@ -1,6 +1,6 @@
 #pragma once
 // What the set-up panel asks of the window that holds it: the abandon question, the markers,
-// the screen by mode and the layout, the menus that mode 4 makes unavailable, and the file dialog.
+// the screen by mode and the layout, and the menus that mode 4 makes unavailable.
 class HôteParamétrage {
 public:
     virtual ~HôteParamétrage() = default;
@@ -17,6 +17,4 @@ public:
     virtual void MasquerZoneJeu() = 0;
     // The menus Fichier, Score, Révision and Paramétrer, available or not.
     virtual void ActiverMenus(bool disponibles) = 0;
-    // The file dialog, modal, for the request in ModeDialogue and ModeSélection.
-    virtual void OuvrirSélectionPartie() = 0;
 };

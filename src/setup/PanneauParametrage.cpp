@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Polices.h"
 #include "setup/LigneGrise.h"
+#include "setup/SelectionPartie.h"
 #include "startup/Reglages.h"
 
 #include <QCheckBox>
@@ -173,7 +174,7 @@ void PanneauParamétrage::RechargerParamétrage()
         return;
     e.ModeDialogue = 2;   // load
     e.ModeSélection = 5;  // set-up files
-    hôte.OuvrirSélectionPartie();
+    OuvrirSélectionPartie(e, parent);
     // Right after start-up no stage is on the map: show the rivers so that the set-up can be seen.
     if (e.CarteAffichée == 0)
         hôte.PlacerMarqueursEtape(1);
@@ -384,13 +385,13 @@ void PanneauParamétrage::ValiderParamétrage()
         e.UtiliserAuLancement = bouton6;
         e.ModeDialogue = 1;
         e.ModeSélection = 5;
-        hôte.OuvrirSélectionPartie();
+        OuvrirSélectionPartie(e, parent);
         break;
     case IssueValidation::EnregistrerAvecScores:
         e.UtiliserAuLancement = bouton6;
         e.ModeDialogue = 3;
         e.ModeSélection = 5;
-        hôte.OuvrirSélectionPartie();
+        OuvrirSélectionPartie(e, parent);
         break;
     case IssueValidation::FichierDeLancement:
         e.UtiliserAuLancement = bouton6;

@@ -125,8 +125,8 @@ TEST_F(DemarrageEcran, MenusEtLibellésDeLaLangueCourante)
     const Ligne lignes[] = {
         {f.MenuFichier, "Fichier", true},
         {f.FichierNouveau, "Nouvelle partie", true},
-        {f.FichierEnregistrer, "Enregistrer la partie en cours", false},
-        {f.FichierLire, "Lire une partie entamée", false},
+        {f.FichierEnregistrer, "Enregistrer la partie en cours", true},
+        {f.FichierLire, "Lire une partie entamée", true},
         {f.FichierVersion, "Rechercher sur Internet la dernière version du jeu", false},
         {f.FichierQuitter, "Quitter", true},
         {f.MenuParamétrer, "Paramétrer", true},
