@@ -6,11 +6,14 @@
 #include "platform/Aide.h"
 #include "setup/LigneGrise.h"
 #include "setup/PanneauParametrage.h"
+#include "setup/SelectionPartie.h"
+#include "startup/ListesDisque.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -511,4 +514,213 @@ TEST_F(Paramétrage, UnChangementDeLangueGardeLePanneau)
     EXPECT_TRUE(etat->Objets[9].Placé);
     EXPECT_TRUE(f->Pays[9]->isHidden());
     EXPECT_FALSE(f->Pays[8]->isHidden());
+}
+
+// ---- Through the file dialog ----
+
+namespace {
+
+class ParamétrageFichier : public Paramétrage {
+protected:
+    // What the file dialog is asked, and what the player does in it.
+    struct Demande {
+        int modeDialogue = 0;
+        int modeSélection = 0;
+    };
+    QVector<Demande> demandes;
+    enum class Geste { Enregistrer, Charger, Annuler, Fermer } geste = Geste::Enregistrer;
+    QString nom;   // typed, or chosen in the list
+
+    void SetUp() override
+    {
+        Paramétrage::SetUp();
+        autrePilote = [this](QDialog& d) {
+            auto* s = dynamic_cast<SélectionPartie*>(&d);
+            ASSERT_NE(s, nullptr);
+            demandes.push_back({etat->ModeDialogue, etat->ModeSélection});
+            switch (geste) {
+            case Geste::Enregistrer:
+                s->NomFichier->setText(nom);
+                s->BoutonOK->click();
+                break;
+            case Geste::Charger: {
+                const auto trouvés = s->Fichier->findItems(nom, Qt::MatchExactly);
+                ASSERT_EQ(trouvés.size(), 1) << nom.toStdString();
+                s->Fichier->setCurrentItem(trouvés.first());
+                trouvés.first()->setSelected(true);
+                s->BoutonOK->click();
+                break;
+            }
+            case Geste::Annuler:
+                s->BoutonAnnuler->click();
+                break;
+            case Geste::Fermer:
+                s->close();
+                break;
+            }
+            if (s->isVisible())
+                static_cast<QDialog*>(s)->reject();   // a refusal left it open: the player gives up
+        };
+    }
+};
+
+}   // namespace
+
+TEST_F(ParamétrageFichier, UnParamétrageChangéSEnregistreSansScoresEtDevientLeFichierDeLancement)
+{
+    etat->MeilleursScores[3][0] = {QStringLiteral("Ancien"), 700000};
+    etat->NbScores[3] = 1;
+    f->MenuDéfinir->trigger();
+    cliquerObjet(2);
+    p().Bouton[2]->click();   // summits first
+    p().Bouton[3]->click();   // rivers second
+    nom = QStringLiteral("alpes d'abord.txt");
+    p().BTN[1]->click();
+
+    ASSERT_EQ(demandes.size(), 1);
+    EXPECT_EQ(demandes[0].modeDialogue, 1);
+    EXPECT_EQ(demandes[0].modeSélection, 5);
+    const QString chemin = CheminComplet(dossierSauvegarde, QStringLiteral("alpes d'abord.SCL"));
+    EXPECT_EQ(etat->NomFichierParam, chemin);
+    ASSERT_TRUE(QFile::exists(chemin));
+    EXPECT_EQ(QFileInfo(chemin).size(), 139 * 128) << "a changed set-up starts without best scores";
+    EXPECT_EQ(etat->NbScores[3], 0);
+    EXPECT_TRUE(etat->Objets[2].Exclu);
+    EXPECT_EQ(lancement(), chemin);
+    attendreSansJeu();
+    EXPECT_TRUE(messages.isEmpty());
+
+    // Read back as a new start would.
+    auto relu = std::make_unique<Etat>();
+    relu->NomFichierParam = chemin;
+    ASSERT_TRUE(LireFichierLancement(*relu));
+    EXPECT_EQ(relu->OrdreEtapes[1], 2);
+    EXPECT_EQ(relu->OrdreEtapes[2], 1);
+    EXPECT_TRUE(relu->Objets[2].Exclu);
+
+    // Shown again: that file, the launch file.
+    f->MenuAfficheParamètres->trigger();
+    EXPECT_EQ(p().LBLParam[3]->text(), "Nom du fichier paramétrage :\n" + chemin);
+    EXPECT_TRUE(p().Bouton[6]->isChecked());
+    EXPECT_EQ(p().CodeEtapesInitial, 12);
+}
+
+TEST_F(ParamétrageFichier, AnnulerOuFermerLaFenêtreDeFichierLaissePanneauOuvert)
+{
+    for (Geste g : {Geste::Annuler, Geste::Fermer}) {
+        f->MenuDéfinir->trigger();
+        cliquerObjet(6);
+        p().Bouton[4]->click();   // rivers only
+        geste = g;
+        p().BTN[1]->click();
+        EXPECT_FALSE(etat->RésultatDialogue);
+        EXPECT_EQ(etat->ModeJeu, 4);
+        EXPECT_FALSE(p().BTN[1]->isHidden());
+        EXPECT_FALSE(f->MenuFichier->isEnabled());
+        EXPECT_TRUE(etat->Objets[6].Placé) << "the selection on the map as it was";
+        EXPECT_FALSE(etat->Objets[6].Exclu);
+        EXPECT_EQ(cochées(), (std::set<int>{1, 5, 6}));
+        EXPECT_FALSE(QFile::exists(fichierDéfaut()));
+
+        // Annuler on the panel: memory and the set-up file agree again.
+        p().BTN[2]->click();
+        EXPECT_EQ(etat->OrdreEtapes[2], 2);
+        EXPECT_EQ(etat->NomFichierParam, fichierDéfaut());
+    }
+    EXPECT_EQ(demandes.size(), 2);
+
+    // OK may be pressed again after Annuler in the dialog, and then save.
+    f->MenuDéfinir->trigger();
+    cliquerObjet(6);
+    geste = Geste::Annuler;
+    p().BTN[1]->click();
+    geste = Geste::Enregistrer;
+    nom = QStringLiteral("sans la six");
+    p().BTN[1]->click();
+    EXPECT_EQ(etat->ModeJeu, 0);
+    EXPECT_TRUE(QFile::exists(CheminComplet(dossierSauvegarde, QStringLiteral("sans la six.SCL"))));
+}
+
+TEST_F(ParamétrageFichier, UnParamétrageTemporaireInchangéSEnregistreAvecSesScores)
+{
+    // A temporary set-up with the scores of its games.
+    f->MenuDéfinir->trigger();
+    p().Bouton[5]->click();
+    p().BTN[1]->click();
+    ASSERT_EQ(etat->NomFichierParam, "~tmp.~cf");
+    etat->MeilleursScores[1][0] = {QStringLiteral("Camille"), 650000};
+    etat->MeilleursScores[1][1] = {QStringLiteral("Léon"), 410000};
+    etat->NbScores[1] = 2;
+
+    f->MenuDéfinir->trigger();
+    EXPECT_FALSE(p().SauvegardeInitiale);
+    p().Bouton[5]->click();
+    EXPECT_FALSE(p().Bouton[6]->isHidden());
+    EXPECT_FALSE(p().Bouton[6]->isChecked());
+    nom = QStringLiteral("Camille");
+    p().BTN[1]->click();
+
+    ASSERT_EQ(demandes.size(), 1);
+    EXPECT_EQ(demandes[0].modeDialogue, 3);
+    const QString chemin = CheminComplet(dossierSauvegarde, QStringLiteral("Camille.SCL"));
+    EXPECT_EQ(etat->NomFichierParam, chemin);
+    EXPECT_EQ(QFileInfo(chemin).size(), (139 + 2) * 128);
+    EXPECT_EQ(etat->NbScores[1], 2);
+    EXPECT_EQ(lancement(), fichierDéfaut()) << "box 6 unticked: the launch file stays";
+    EXPECT_FALSE(etat->UtiliserAuLancement);
+    attendreSansJeu();
+}
+
+TEST_F(ParamétrageFichier, RechargerUnParamétrage)
+{
+    const QString alpes = CheminComplet(dossierSauvegarde, QStringLiteral("ALPES.SCL"));
+    écrireParamétrage(alpes, {0, 2, 0}, {90, 91}, 4);
+    geste = Geste::Charger;
+    nom = QStringLiteral("ALPES.SCL");
+    réponses = {RéponseMessage::Oui};   // used at every start
+    f->MenuRecharger->trigger();
+
+    ASSERT_EQ(demandes.size(), 1);
+    EXPECT_EQ(demandes[0].modeDialogue, 2);
+    EXPECT_EQ(demandes[0].modeSélection, 5);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, texte(9));
+    EXPECT_EQ(lancement(), alpes);
+    EXPECT_EQ(etat->NomFichierParam, alpes);
+    EXPECT_EQ(etat->NbScores[2], 4);
+
+    // Shown read-only, on the rivers since none were on the map.
+    EXPECT_EQ(etat->ModeJeu, 5);
+    EXPECT_EQ(etat->CarteAffichée, 1);
+    EXPECT_EQ(cochées(), (std::set<int>{2, 5, 6}));
+    EXPECT_TRUE(p().LancementInitial);
+    EXPECT_TRUE(p().BTN[1]->isHidden());
+    p().CadreBouton2->click();
+    EXPECT_TRUE(f->Pays[7]->isHidden() && !f->inv[7]->isHidden()) << "summit 90 left out";
+    EXPECT_FALSE(f->Pays[6]->isHidden());
+}
+
+TEST_F(ParamétrageFichier, RechargerAnnuléOuRefuséFinitEnAffichage)
+{
+    // Cancelled: the current set-up shown.
+    geste = Geste::Annuler;
+    etat->OrdreEtapes = {0, 2, 1};
+    f->MenuRecharger->trigger();
+    EXPECT_EQ(etat->ModeJeu, 5);
+    EXPECT_EQ(cochées(), (std::set<int>{2, 3, 5, 6}));
+
+    // A file that cannot be read: its message, then the default set-up shown.
+    QFile abîmé(CheminComplet(dossierSauvegarde, QStringLiteral("ABIME.SCL")));
+    ASSERT_TRUE(abîmé.open(QIODevice::WriteOnly));
+    abîmé.write(QByteArray(300, 'x'));
+    abîmé.close();
+    geste = Geste::Charger;
+    nom = QStringLiteral("ABIME.SCL");
+    réponses = {RéponseMessage::Non};
+    f->MenuRecharger->trigger();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].texte.endsWith(" : " + texte(27)));
+    EXPECT_EQ(etat->ModeJeu, 5);
+    EXPECT_EQ(etat->NomFichierParam, fichierDéfaut());
+    EXPECT_EQ(cochées(), (std::set<int>{1, 4, 5, 6}));
 }
