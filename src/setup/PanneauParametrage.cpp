@@ -152,17 +152,23 @@ void PanneauParamétrage::entrerMode(int mode)
 {
     if (!hôte.ConfirmerAbandon())
         return;
-    e.ModeJeu = mode;
     hôte.PlacerMarqueursEtape(1);
+    montrerMode(mode);
+    hôte.MettreEnPageEcran();
+    hôte.MettreEnPageCarte();
+    hôte.AfficherTousMarqueurs();
+}
+
+// The panel filled for mode 4 or 5 over the markers placed, both stages prepared from the set-up.
+void PanneauParamétrage::montrerMode(int mode)
+{
+    e.ModeJeu = mode;
     FixerSujetAide(parent->window(), SujetAideParamétrage);
     hôte.DisposerEcranJeu();
     PréparerEtape(e, 1);
     PréparerEtape(e, 2);
     e.PartieIntacte = true;
     e.ModeRévision = false;
-    hôte.MettreEnPageEcran();
-    hôte.MettreEnPageCarte();
-    hôte.AfficherTousMarqueurs();
 }
 
 void PanneauParamétrage::DébuterParamétrage() { entrerMode(ModeDéfinitionParamétrage); }
@@ -172,19 +178,13 @@ void PanneauParamétrage::RechargerParamétrage()
 {
     if (!hôte.ConfirmerAbandon())
         return;
-    e.ModeDialogue = 2;   // load
-    e.ModeSélection = 5;  // set-up files
+    e.ModeDialogue = DialogueCharger;
+    e.ModeSélection = SélectionParamétrages;
     OuvrirSélectionPartie(e, parent);
     // Right after start-up no stage is on the map: show the rivers so that the set-up can be seen.
     if (e.CarteAffichée == 0)
         hôte.PlacerMarqueursEtape(1);
-    e.ModeJeu = ModeAffichageParamétrage;
-    FixerSujetAide(parent->window(), SujetAideParamétrage);
-    hôte.DisposerEcranJeu();
-    PréparerEtape(e, 1);
-    PréparerEtape(e, 2);
-    e.PartieIntacte = true;
-    e.ModeRévision = false;
+    montrerMode(ModeAffichageParamétrage);
     hôte.MettreEnPageCarte();
     hôte.AfficherTousMarqueurs();
 }
@@ -196,13 +196,7 @@ void PanneauParamétrage::UtiliserParamétrageParDéfaut()
     e.NomFichierParam = CheminComplet(e.RépertoireSauvegarde, QStringLiteral("TORVANE.SCL"));
     EcrireValeurRegistre(CléProgramme, ValeurLancement, e.NomFichierParam);
     ChargerFichierLancement(e);
-    e.ModeJeu = 0;
-    hôte.DisposerEcranJeu();
-    PréparerEtape(e, 1);
-    PréparerEtape(e, 2);
-    e.PartieIntacte = true;
-    hôte.MasquerMarqueurs();
-    hôte.MasquerZoneJeu();
+    retourSansJeu();
 }
 
 // ---- Showing and hiding ----
@@ -372,34 +366,25 @@ void PanneauParamétrage::ValiderParamétrage()
     const bool bouton5 = cases.Coché[5];
     const bool bouton6 = cases.Coché[6];
 
-    switch (IssueDeValidation(bouton5, bouton6, changé, SauvegardeInitiale, LancementInitial)) {
-    case IssueValidation::QuestionTemporaire:
+    const IssueValidation issue = IssueDeValidation(bouton5, bouton6, changé, SauvegardeInitiale, LancementInitial);
+    if (issue == IssueValidation::QuestionTemporaire) {
         if (Message(e.Textes.value(TexteScoresNonSauvegardés), IcôneMessage::Question, BoutonsMessage::OuiNon,
                     e.Textes.value(TexteCertain), parent->window())
             != RéponseMessage::Oui)
             return;   // mode 4 goes on, unchanged
         AccepterParamétrageTemporaire(e, changé);
         e.RésultatDialogue = true;
-        break;
-    case IssueValidation::EnregistrerSansScores:
+    } else {
+        // The file dialog reads it after a save: the new file becomes the launch file.
         e.UtiliserAuLancement = bouton6;
-        e.ModeDialogue = 1;
-        e.ModeSélection = 5;
-        OuvrirSélectionPartie(e, parent);
-        break;
-    case IssueValidation::EnregistrerAvecScores:
-        e.UtiliserAuLancement = bouton6;
-        e.ModeDialogue = 3;
-        e.ModeSélection = 5;
-        OuvrirSélectionPartie(e, parent);
-        break;
-    case IssueValidation::FichierDeLancement:
-        e.UtiliserAuLancement = bouton6;
-        EcrireValeurRegistre(CléProgramme, ValeurLancement, e.NomFichierParam);
-        break;
-    case IssueValidation::Rien:
-        e.UtiliserAuLancement = bouton6;
-        break;
+        if (issue == IssueValidation::EnregistrerSansScores || issue == IssueValidation::EnregistrerAvecScores) {
+            e.ModeDialogue = issue == IssueValidation::EnregistrerSansScores ? DialogueEnregistrer
+                                                                             : DialogueEnregistrerAvecScores;
+            e.ModeSélection = SélectionParamétrages;
+            OuvrirSélectionPartie(e, parent);
+        } else if (issue == IssueValidation::FichierDeLancement) {
+            EcrireValeurRegistre(CléProgramme, ValeurLancement, e.NomFichierParam);
+        }
     }
 
     // Annuler in the file dialog: the panel stays open as it was, and OK may be pressed again.
@@ -408,6 +393,7 @@ void PanneauParamétrage::ValiderParamétrage()
     retourSansJeu();
 }
 
+// No game, no panel, no markers.
 void PanneauParamétrage::retourSansJeu()
 {
     MasquerPanneauParamétrage();

@@ -75,6 +75,7 @@ public:
 
 private:
     void entrerMode(int mode);
+    void montrerMode(int mode);
     void retourSansJeu();
     void afficherMessagesGrille(const QVector<int>& textes);
     void montrerBouton6(bool visible);
