@@ -77,9 +77,6 @@ PanneauParamétrage::PanneauParamétrage(Etat& état, HôteParamétrage& h, QWid
     BTN[1]->setGeometry(771, 496, 66, 31);
     BTN[2] = new QPushButton(p);
     BTN[2]->setGeometry(848, 496, 66, 31);
-    // Enter accepts and Escape cancels while the buttons are shown (mode 4).
-    BTN[1]->setShortcut(QKeySequence(Qt::Key_Return));
-    BTN[2]->setShortcut(QKeySequence(Qt::Key_Escape));
     for (int i = 1; i <= 2; ++i) {
         BTN[i]->hide();
         FixerSujetAide(BTN[i], SujetAideParamétrage);
@@ -126,6 +123,10 @@ void PanneauParamétrage::Traduire()
     LBLParam[8]->setText(T(78));
     LBLParam[9]->setText(T(79));
     BTN[2]->setText(T(80));
+    // Enter accepts and Escape cancels while the buttons are shown (mode 4). A caption replaces
+    // a button's shortcut: they come after it.
+    BTN[1]->setShortcut(QKeySequence(Qt::Key_Return));
+    BTN[2]->setShortcut(QKeySequence(Qt::Key_Escape));
     CadreLabel1->setText(QStringLiteral("  ") + T(77));
     CadreLabel2->setText(T(73));
     CadreLAbel3->setText(T(74));

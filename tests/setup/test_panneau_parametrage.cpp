@@ -115,6 +115,9 @@ TEST_F(Paramétrage, DéfinirOuvreLePanneauModifiableSurLesFleuves)
     EXPECT_EQ(p().LBLParam[3]->toolTip(), fichierDéfaut());
     EXPECT_TRUE(p().CadreBouton1->isChecked());
     EXPECT_FALSE(p().CadreBouton2->isChecked());
+    // Enter is OK and Escape Annuler, after the captions were set.
+    EXPECT_EQ(p().BTN[1]->shortcut(), QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(p().BTN[2]->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_FALSE(p().CadreLigne4->isHidden());
     EXPECT_EQ(p().CadreLigne4->X1, p().CadreLigne1->X1 + 136);
     EXPECT_EQ(p().CadreLigne2->Y1, p().CadreLigne1->Y1 + 64);
