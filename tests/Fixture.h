@@ -59,7 +59,6 @@ protected:
         FixerAléa({});
         FixerEcran({});
         FixerModesAffichage({});
-        FixerPositionCurseur({});
         qunsetenv("CALVENOR_REGISTRE");
     }
 

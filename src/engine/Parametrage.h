@@ -7,10 +7,6 @@
 #include <QVector>
 #include <array>
 
-// The screen modes of a set-up.
-constexpr int ModeDéfinitionParamétrage = 4;   // editable, with OK and Annuler
-constexpr int ModeAffichageParamétrage = 5;    // read-only
-
 // The name of the temporary set-up, in the current folder.
 inline const QString NomParamétrageTemporaire = QStringLiteral("~tmp.~cf");
 

@@ -25,7 +25,7 @@ void EnregistrerPartieEnCours(EcranPrincipal& f)
                 e.Textes.value(TitreErreur), &f);
         return;
     }
-    SolderPénalités(f);
+    SolderPénalités(e, f.écran());
     // The steps are charged now; the object keeps its place but owes nothing more.
     e.NbErreurs = 0;
     if (e.Score > 0) {
@@ -33,14 +33,14 @@ void EnregistrerPartieEnCours(EcranPrincipal& f)
         e.ModeSélection = SélectionParties;
         OuvrirSélectionPartie(e, &f, &f);
     } else {
-        ArrêterPartie(f);
+        ArrêterPartie(e, f.écran());
     }
 }
 
 void LirePartieEnregistrée(EcranPrincipal& f)
 {
     Etat& e = f.e;
-    if (!ConfirmerAbandon(f))
+    if (!ConfirmerAbandon(e, f.écran()))
         return;
     e.ModeDialogue = 2;
     e.ModeSélection = SélectionParties;
@@ -70,4 +70,4 @@ void EcranPrincipal::AfficherTousMarqueurs() { ::AfficherTousMarqueurs(*this); }
 void EcranPrincipal::MasquerMarqueurs() { ::MasquerMarqueurs(*this); }
 void EcranPrincipal::AfficherScore() { ::AfficherScore(*this); }
 void EcranPrincipal::AfficherReste(int n) { ::AfficherReste(*this, n); }
-void EcranPrincipal::ChoisirObjetSuivant() { ::ChoisirObjetSuivant(*this); }
+void EcranPrincipal::ChoisirObjetSuivant() { ::ChoisirObjetSuivant(e, écran()); }

@@ -8,7 +8,7 @@
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "setup/PanneauParametrage.h"
-#include "startup/Reglages.h"
+#include "data/CleProgramme.h"
 
 #include <QAction>
 #include <QApplication>

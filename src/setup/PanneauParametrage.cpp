@@ -1,8 +1,10 @@
 #include "setup/PanneauParametrage.h"
 
 #include "data/AccesRegistre.h"
+#include "data/CleProgramme.h"
 #include "data/Chemins.h"
 #include "data/FichierLancement.h"
+#include "engine/Classement.h"
 #include "engine/Parametrage.h"
 #include "engine/Regles.h"
 #include "platform/Aide.h"
@@ -10,7 +12,6 @@
 #include "platform/Polices.h"
 #include "setup/LigneGrise.h"
 #include "setup/SelectionPartie.h"
-#include "startup/Reglages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,8 +41,8 @@ QLabel* créerLabel(QWidget* parent, int x, int y, int l, int h)
 
 }   // namespace
 
-PanneauParamétrage::PanneauParamétrage(Etat& état, HôteParamétrage& h, QWidget* p)
-    : QObject(p), e(état), hôte(h), parent(p)
+PanneauParamétrage::PanneauParamétrage(Etat& état, InterfaceEcran& é, HôteParamétrage& h, QWidget* p)
+    : QObject(p), e(état), écran(é), hôte(h), parent(p)
 {
     LBLParam[1] = créerLabel(p, 745, 56, 225, 25);
     LBLParam[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -111,7 +112,7 @@ void PanneauParamétrage::Traduire()
 {
     auto T = [&](int i) { return e.Textes.value(i); };
     LBLParam[1]->setText(T(68));
-    LBLParam[2]->setText(e.ModeJeu == ModeAffichageParamétrage ? T(70) : T(69));
+    LBLParam[2]->setText(e.ModeJeu == Modes::AfficherParamétrage ? T(70) : T(69));
     if (e.NomFichierParam == NomParamétrageTemporaire)
         LBLParam[3]->setText(T(94));
     else
@@ -151,48 +152,48 @@ void PanneauParamétrage::DéplacerDe(QPoint d)
 
 void PanneauParamétrage::entrerMode(int mode)
 {
-    if (!hôte.ConfirmerAbandon())
+    if (!ConfirmerAbandon(e, écran))
         return;
-    hôte.PlacerMarqueursEtape(1);
+    écran.PlacerMarqueursEtape(1);
     montrerMode(mode);
     hôte.MettreEnPageEcran();
-    hôte.MettreEnPageCarte();
-    hôte.AfficherTousMarqueurs();
+    écran.MettreEnPageCarte();
+    écran.AfficherTousMarqueurs();
 }
 
 // The panel filled for mode 4 or 5 over the markers placed, both stages prepared from the set-up.
 void PanneauParamétrage::montrerMode(int mode)
 {
     e.ModeJeu = mode;
-    FixerSujetAide(parent->window(), SujetAideParamétrage);
-    hôte.DisposerEcranJeu();
+    écran.FixerSujetAide(SujetAideParamétrage);
+    écran.DisposerEcranJeu();
     PréparerEtape(e, 1);
     PréparerEtape(e, 2);
     e.PartieIntacte = true;
     e.ModeRévision = false;
 }
 
-void PanneauParamétrage::DébuterParamétrage() { entrerMode(ModeDéfinitionParamétrage); }
-void PanneauParamétrage::AfficherParamétrageCourant() { entrerMode(ModeAffichageParamétrage); }
+void PanneauParamétrage::DébuterParamétrage() { entrerMode(Modes::DéfinirParamétrage); }
+void PanneauParamétrage::AfficherParamétrageCourant() { entrerMode(Modes::AfficherParamétrage); }
 
 void PanneauParamétrage::RechargerParamétrage()
 {
-    if (!hôte.ConfirmerAbandon())
+    if (!ConfirmerAbandon(e, écran))
         return;
     e.ModeDialogue = DialogueCharger;
     e.ModeSélection = SélectionParamétrages;
     OuvrirSélectionPartie(e, parent);
     // Right after start-up no stage is on the map: show the rivers so that the set-up can be seen.
     if (e.CarteAffichée == 0)
-        hôte.PlacerMarqueursEtape(1);
-    montrerMode(ModeAffichageParamétrage);
-    hôte.MettreEnPageCarte();
-    hôte.AfficherTousMarqueurs();
+        écran.PlacerMarqueursEtape(1);
+    montrerMode(Modes::AfficherParamétrage);
+    écran.MettreEnPageCarte();
+    écran.AfficherTousMarqueurs();
 }
 
 void PanneauParamétrage::UtiliserParamétrageParDéfaut()
 {
-    if (!hôte.ConfirmerAbandon())
+    if (!ConfirmerAbandon(e, écran))
         return;
     e.NomFichierParam = CheminComplet(e.RépertoireSauvegarde, QStringLiteral("TORVANE.SCL"));
     EcrireValeurRegistre(CléProgramme, ValeurLancement, e.NomFichierParam);
@@ -211,9 +212,9 @@ void PanneauParamétrage::montrerBouton6(bool visible)
 void PanneauParamétrage::AfficherPanneauParamétrage()
 {
     PanneauEtapesActif = false;
-    hôte.MasquerZoneJeu();
+    écran.MasquerZoneJeu();
     CodeEtapesInitial = 0;
-    const bool modifiable = e.ModeJeu != ModeAffichageParamétrage;
+    const bool modifiable = e.ModeJeu != Modes::AfficherParamétrage;
     for (int i = 1; i <= 3; ++i)
         LBLParam[i]->show();
     for (int i = 1; i <= 4; ++i) {
@@ -256,7 +257,7 @@ void PanneauParamétrage::AfficherPanneauParamétrage()
 
     BTN[1]->setVisible(modifiable);
     BTN[2]->setVisible(modifiable);
-    if (e.ModeJeu == ModeDéfinitionParamétrage) {
+    if (e.ModeJeu == Modes::DéfinirParamétrage) {
         LBLParam[2]->setText(e.Textes.value(69));
         hôte.ActiverMenus(false);
     } else {
@@ -398,13 +399,13 @@ void PanneauParamétrage::ValiderParamétrage()
 void PanneauParamétrage::retourSansJeu()
 {
     MasquerPanneauParamétrage();
-    e.ModeJeu = 0;
-    hôte.DisposerEcranJeu();
+    e.ModeJeu = Modes::Aucun;
+    écran.DisposerEcranJeu();
     PréparerEtape(e, 1);
     PréparerEtape(e, 2);
     e.PartieIntacte = true;
-    hôte.MasquerMarqueurs();
-    hôte.MasquerZoneJeu();
+    écran.MasquerMarqueurs();
+    écran.MasquerZoneJeu();
 }
 
 void PanneauParamétrage::AnnulerParamétrage()
@@ -412,9 +413,9 @@ void PanneauParamétrage::AnnulerParamétrage()
     // An OK refused earlier (No to the question, Annuler in the file dialog) wrote the grid into
     // the order; the set-up in memory goes back to the one on disk.
     e.OrdreEtapes = OrdreEtapesInitial;
-    e.ModeJeu = 0;
-    hôte.DisposerEcranJeu();
+    e.ModeJeu = Modes::Aucun;
+    écran.DisposerEcranJeu();
     e.ModeRévision = false;
-    hôte.MettreEnPageCarte();
-    hôte.AfficherTousMarqueurs();
+    écran.MettreEnPageCarte();
+    écran.AfficherTousMarqueurs();
 }

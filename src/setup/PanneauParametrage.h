@@ -2,9 +2,10 @@
 // The set-up panel: labels, the stage grid, the save and launch boxes, the "Affichage" frame and
 // OK / Annuler, laid in the holding window's client area at the right of the map; and the four
 // Paramétrer commands that define, show, reload and reset the set-up. Mode 4 edits the set-up,
-// mode 5 shows it. The rules it follows are in engine/Parametrage.h; what it needs of the window
-// goes through HôteParamétrage.
+// mode 5 shows it. The rules it follows are in engine/Parametrage.h; it asks the window through
+// the game's screen (InterfaceEcran) and HôteParamétrage.
 #include "data/Etat.h"
+#include "engine/InterfaceEcran.h"
 #include "setup/HoteParametrage.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ constexpr int SujetAideParamétrage = 65;
 class PanneauParamétrage : public QObject {
 public:
     // The controls are made hidden, at their designed places in `parent` (the client area).
-    PanneauParamétrage(Etat& e, HôteParamétrage& hôte, QWidget* parent);
+    PanneauParamétrage(Etat& e, InterfaceEcran& écran, HôteParamétrage& hôte, QWidget* parent);
 
     // Controls, indexed from 1 as the game knows them (element 0 unused).
     std::array<QLabel*, 10> LBLParam{};       // 1 title, 2 what to do, 3 file, 4-7 grid heads, 8-9 box texts
@@ -81,6 +82,7 @@ private:
     void montrerBouton6(bool visible);
 
     Etat& e;
+    InterfaceEcran& écran;
     HôteParamétrage& hôte;
     QWidget* parent;
     bool applicationEnCours = false;          // the panel is setting boxes the rules have decided
