@@ -2,13 +2,13 @@
 #include "data/AccesRegistre.h"
 #include "platform/Sablier.h"
 #include "data/Chemins.h"
+#include "data/CleProgramme.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "setup/PanneauParametrage.h"
-#include "data/CleProgramme.h"
 
 #include <QAction>
 #include <QApplication>

@@ -70,9 +70,6 @@ PanneauParamétrage::PanneauParamétrage(Etat& état, InterfaceEcran& é, HôteP
         // A box's event runs whenever its state changes, also when the panel changes it.
         connect(Bouton[i], &QCheckBox::toggled, this, [this, i] { VérifierChoixEtapes(i); });
     }
-    // A text beside a box ticks it as a click on the box would.
-    LBLParam[8]->setBuddy(Bouton[5]);
-    LBLParam[9]->setBuddy(Bouton[6]);
 
     BTN[1] = new QPushButton(QStringLiteral("OK"), p);
     BTN[1]->setGeometry(771, 496, 66, 31);

@@ -94,6 +94,8 @@ TEST_F(Paramétrage, DéfinirOuvreLePanneauModifiableSurLesFleuves)
     EXPECT_EQ(etat->ModeJeu, 4);
     EXPECT_EQ(etat->CarteAffichée, 1);
     EXPECT_EQ(SujetAide(f.get()), 65);
+    EXPECT_EQ(SujetAide(p().Bouton[3]), 65) << "F1 on the panel opens its topic";
+    EXPECT_EQ(SujetAide(p().BTN[1]), 65);
     EXPECT_TRUE(etat->PartieIntacte);
 
     // The default set-up, rivers then summits, on the launch file.
