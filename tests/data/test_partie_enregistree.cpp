@@ -2,6 +2,7 @@
 // what the writer makes reads back the same and has the expected size, and every damaged file is
 // refused whole.
 #include "DossierProtege.h"
+#include "FichierPartieMain.h"
 
 #include "data/PartieEnregistree.h"
 #include "data/Textes.h"
@@ -9,78 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString Version = QStringLiteral("Version 1.03 du 21/06/2006");
-
-// A file built byte by byte, one 128-byte record per item, without the program's writer.
-class FichierMain {
-public:
-    FichierMain& entier(std::int16_t v, std::int16_t remplissage = 0)
-    {
-        QByteArray r(128, '\0');
-        qToLittleEndian(v, r.data());
-        qToLittleEndian(remplissage, r.data() + 2);
-        octets.append(r);
-        return *this;
-    }
-    FichierMain& long_(std::int32_t v)
-    {
-        QByteArray r(128, '\0');
-        qToLittleEndian(v, r.data());
-        octets.append(r);
-        return *this;
-    }
-    FichierMain& texte(const QByteArray& latin)
-    {
-        QByteArray r(128, '\0');
-        qToLittleEndian(static_cast<std::int16_t>(latin.size()), r.data());
-        memcpy(r.data() + 2, latin.constData(), latin.size());
-        octets.append(r);
-        return *this;
-    }
-    FichierMain& score(const QByteArray& nom, std::int32_t valeur, std::int16_t niveau)
-    {
-        QByteArray r(128, '\0');
-        qToLittleEndian(static_cast<std::int16_t>(nom.size()), r.data());
-        memcpy(r.data() + 2, nom.constData(), nom.size());
-        qToLittleEndian(valeur, r.data() + 2 + nom.size());
-        qToLittleEndian(niveau, r.data() + 6 + nom.size());
-        octets.append(r);
-        return *this;
-    }
-    FichierMain& drapeau(std::int16_t numéro, std::int16_t placé)
-    {
-        QByteArray r(128, '\0');
-        qToLittleEndian(numéro, r.data());
-        qToLittleEndian(placé, r.data() + 2);
-        octets.append(r);
-        return *this;
-    }
-    QByteArray octets;
-};
-
-// A mountains game under a set-up file, summits 1 to 10 found, the statistics telling it; the
-// player's name in Windows-1252 (é = 0xE9).
-FichierMain MontagnesEnCours(std::int16_t apprentissage = 0)
-{
-    FichierMain f;
-    f.texte(Version.toLatin1()).entier(1).texte("/home/camille/Jeux/ALPES.SCL");
-    f.entier(2, apprentissage).texte("Ren\xe9").entier(3).long_(912345);
-    for (int i = 1; i <= 50; ++i)
-        f.drapeau(static_cast<std::int16_t>(i), i <= 10 ? -1 : 0);
-    for (int k = 1; k <= 133; ++k)
-        for (int j = 0; j <= 2; ++j)
-            f.entier(k >= 84 && k <= 93 && j != 1 ? -1 : 0).long_(k == 85 && j != 1 ? 1365 : 0);
-    return f;
-}
-
 LecturePartie Lire(const QByteArray& octets, ContenuPartie& c)
 {
-    return LireOctetsPartie(octets, Version, 1, c);
+    return LireOctetsPartie(octets, VersionPartieMain, 1, c);
 }
 
 TEST(PartieEnregistree, UnFichierFaitAlaMainSelonLeTableauEstLu)
@@ -114,7 +50,7 @@ TEST(PartieEnregistree, UnFichierFaitAlaMainSelonLeTableauEstLu)
 TEST(PartieEnregistree, LeParamétrageTemporairePorteSonOrdreEtSesScores)
 {
     FichierMain f;
-    f.texte(Version.toLatin1()).entier(1).texte("~tmp.~cf");
+    f.texte(VersionPartieMain.toLatin1()).entier(1).texte("~tmp.~cf");
     f.entier(2).entier(0).entier(3);
     f.score("Camille", 990000, 1).score("Camille", 880000, 1).score("Luc", 700000, 4);
     f.entier(2).texte("Luc").entier(4).long_(500000);
@@ -142,7 +78,7 @@ TEST(PartieEnregistree, LeParamétrageTemporairePorteSonOrdreEtSesScores)
 TEST(PartieEnregistree, LEcrivainDonneLesTaillesDuFormat)
 {
     ContenuPartie c;
-    c.Version = Version;
+    c.Version = VersionPartieMain;
     c.NomFichierParam = QStringLiteral("TORVANE.SCL");
     c.Joueur = QStringLiteral("Camille");
     c.Niveau = 2;
@@ -220,7 +156,7 @@ TEST(PartieEnregistree, LesScoresDuParamétrageTemporaireSontBornés)
 {
     auto fichier = [](std::int16_t n, std::int16_t niveau, int lignes) {
         FichierMain f;
-        f.texte(Version.toLatin1()).entier(1).texte("~tmp.~cf").entier(1).entier(2).entier(n);
+        f.texte(VersionPartieMain.toLatin1()).entier(1).texte("~tmp.~cf").entier(1).entier(2).entier(n);
         for (int i = 0; i < lignes; ++i)
             f.score("A", 1000 - i, niveau);
         f.entier(1).texte("A").entier(1).long_(1);
@@ -262,6 +198,23 @@ TEST(PartieEnregistree, UneEcritureQuiEchoueNeLaisseAucunFichier)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), octets);
     EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+}
+
+}   // namespace
+
+namespace {
+
+// The fuzzing seed stays a file the reader accepts: a learning game under the temporary set-up.
+TEST(PartieEnregistree, LaGraineDuFuzzingEstUnePartieValide)
+{
+    QFile graine(QStringLiteral(VALDORINE_SOURCE_DIR "/fuzz/corpus/partie/apprentissage_temporaire.CAL"));
+    ASSERT_TRUE(graine.open(QIODevice::ReadOnly));
+    ContenuPartie c;
+    ASSERT_EQ(Lire(graine.readAll(), c), LecturePartie::Lue);
+    EXPECT_TRUE(c.ModeApprentissage);
+    EXPECT_EQ(c.NomFichierParam, NomParamétrageTemporaire);
+    EXPECT_EQ(c.Scores.size(), 2);
+    EXPECT_EQ(c.Scores[1].Score.Valeur, -998000);
 }
 
 }   // namespace
