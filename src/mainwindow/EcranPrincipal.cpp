@@ -14,6 +14,7 @@
 #include "setup/HoteParametrage.h"
 #include "setup/PanneauParametrage.h"
 #include "setup/Scores.h"
+#include "updates/RechercheVersion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,9 +275,6 @@ void EcranPrincipal::construireMenus()
     MenuAPropos = barre->addAction(QString());
     FixerSujetAide(MenuAPropos, 10);
 
-    // Saved games: not offered by this version.
-    // Version check over the Internet: not offered by this version.
-    FichierVersion->setEnabled(false);
     // Information folder and sheet editor: not offered by this version.
     MenuInf->setEnabled(false);
     MenuEditerInfo->setEnabled(false);
@@ -297,6 +295,7 @@ void EcranPrincipal::relierEvénements()
     connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(e, écran()); });
     connect(FichierEnregistrer, &QAction::triggered, this, [this] { EnregistrerPartieEnCours(*this); });
     connect(FichierLire, &QAction::triggered, this, [this] { LirePartieEnregistrée(*this); });
+    connect(FichierVersion, &QAction::triggered, this, [this] { RechercherMisesAJour(e, this); });
     connect(FichierQuitter, &QAction::triggered, this, [this] { FichierQuitter_Click(); });
     connect(MenuAfficheParamètres, &QAction::triggered, this, [this] { Panneau->AfficherParamétrageCourant(); });
     connect(MenuDéfaut, &QAction::triggered, this, [this] { Panneau->UtiliserParamétrageParDéfaut(); });

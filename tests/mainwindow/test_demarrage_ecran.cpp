@@ -127,7 +127,7 @@ TEST_F(DemarrageEcran, MenusEtLibellésDeLaLangueCourante)
         {f.FichierNouveau, "Nouvelle partie", true},
         {f.FichierEnregistrer, "Enregistrer la partie en cours", true},
         {f.FichierLire, "Lire une partie entamée", true},
-        {f.FichierVersion, "Rechercher sur Internet la dernière version du jeu", false},
+        {f.FichierVersion, "Rechercher sur Internet la dernière version du jeu", true},
         {f.FichierQuitter, "Quitter", true},
         {f.MenuParamétrer, "Paramétrer", true},
         {f.MenuAfficheParamètres, "Afficher le paramétrage courant", true},
