@@ -1,6 +1,7 @@
 // The set-up panel through the real main window: the Paramétrer commands, clicks on the map that
 // choose the objects, the stage grid, OK and Annuler, the read-only panel, the default set-up.
 #include "engine/FixturePartie.h"
+#include "data/DossierProtege.h"
 
 #include "engine/Parametrage.h"
 #include "platform/Aide.h"
@@ -728,4 +729,27 @@ TEST_F(ParamétrageFichier, RechargerAnnuléOuRefuséFinitEnAffichage)
     EXPECT_EQ(etat->ModeJeu, 5);
     EXPECT_EQ(etat->NomFichierParam, fichierDéfaut());
     EXPECT_EQ(cochées(), (std::set<int>{1, 4, 5, 6}));
+}
+
+TEST_F(Paramétrage, UnParamétrageTemporaireQuiNePeutSEcrireResteEnMémoire)
+{
+    f->MenuDéfinir->trigger();
+    cliquerObjet(8);
+    p().Bouton[5]->click();
+    {
+        DossierProtégé protégé(dossierSauvegarde);
+        if (!protégé.actif())
+            GTEST_SKIP() << "the save folder stays writable here";
+        p().BTN[1]->click();
+    }
+    // The question, then the write failure told; the set-up is played all the same.
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].texte, texte(29));
+    EXPECT_TRUE(messages[1].texte.startsWith(texte(119)));
+    EXPECT_FALSE(QFile::exists(CheminComplet(dossierSauvegarde, QStringLiteral("~tmp.~cf"))));
+    EXPECT_EQ(etat->NomFichierParam, "~tmp.~cf");
+    EXPECT_TRUE(etat->Objets[8].Exclu);
+    attendreSansJeu();
+    nouvellePartie(Niveau::Facile);
+    EXPECT_EQ(etat->NbRestants[1], 82);
 }
