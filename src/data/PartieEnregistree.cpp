@@ -198,7 +198,9 @@ ContenuPartie ContenuDepuisEtat(const Etat& e)
 
 bool NomParamétrageEnregistrable(const QString& nom)
 {
-    return EncoderWindows1252(nom).size() <= MaxTexteEnregistrement;
+    // A path the code page cannot keep would name another file when read back.
+    const QByteArray octets = EncoderWindows1252(nom);
+    return octets.size() <= MaxTexteEnregistrement && DécoderWindows1252(octets) == nom;
 }
 
 std::optional<QByteArray> OctetsPartie(const ContenuPartie& p)

@@ -60,7 +60,8 @@ std::optional<QByteArray> OctetsPartie(const ContenuPartie& contenu);
 // complete; false (and no file left) when that fails.
 bool EcrireOctetsPartie(const QString& chemin, const QByteArray& octets);
 
-// Whether the set-up name of the game in progress can be stored (at most 126 bytes).
+// Whether the set-up name of the game in progress can be stored and read back as it is: at most
+// 126 bytes, every character in the Windows-1252 code page.
 bool NomParamétrageEnregistrable(const QString& nom);
 
 // Applying a checked file, in two steps around the preparation of the stages (which resets the

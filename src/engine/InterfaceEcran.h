@@ -26,6 +26,7 @@ public:
     virtual void DisposerEcranJeu() = 0;
     virtual void AfficherElémentsJeu() = 0;
     virtual void MasquerZoneJeu() = 0;
+    virtual void MettreEnPageEcran() = 0;
     virtual void MettreEnPageCarte() = 0;
     virtual void AmenerObjetEnVue(int n) = 0;
 

@@ -9,7 +9,7 @@
 #include "engine/InterfaceEcran.h"
 #include "mainwindow/Controles.h"
 #include "mainwindow/Graphismes.h"
-#include "setup/EcranFichier.h"
+#include "setup/PorteurEcran.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -32,7 +32,7 @@ class QTextEdit;
 class HôteParamétrage;
 class PanneauParamétrage;
 
-class EcranPrincipal : public QMainWindow, public EcranFichier {
+class EcranPrincipal : public QMainWindow, public PorteurEcran {
     Q_OBJECT
 public:
     // Builds the window with its controls at their designed places and runs its load
@@ -43,7 +43,7 @@ public:
     Etat& e;
 
     // The window as the game procedures see it.
-    InterfaceEcran& écran() { return *interfaceJeu; }
+    InterfaceEcran& écran() override { return *interfaceJeu; }
 
     // The picture library.
     Graphismes graphismes;
@@ -139,18 +139,6 @@ public:
     void CadreBouton2_Click();
     void FichierQuitter_Click();
     void MenuSon_Click();
-
-    // The screen operations of the file dialog (PartiesEnregistrees.cpp).
-    void DisposerEcranJeu() override;
-    void AfficherElémentsJeu() override;
-    void MasquerZoneJeu() override;
-    void MettreEnPageEcran() override;
-    void PlacerMarqueursEtape(int étape) override;
-    void AfficherTousMarqueurs() override;
-    void MasquerMarqueurs() override;
-    void AfficherScore() override;
-    void AfficherReste(int n) override;
-    void ChoisirObjetSuivant() override;
 
     // The window was closed by Quit (the program then ends).
     bool Fermée() const { return fermée; }

@@ -24,6 +24,7 @@ void InterfaceEcranPrincipal::EteindreLampe()
 void InterfaceEcranPrincipal::DisposerEcranJeu() { ::DisposerEcranJeu(f); }
 void InterfaceEcranPrincipal::AfficherElémentsJeu() { ::AfficherElémentsJeu(f); }
 void InterfaceEcranPrincipal::MasquerZoneJeu() { ::MasquerZoneJeu(f); }
+void InterfaceEcranPrincipal::MettreEnPageEcran() { ::MettreEnPageEcran(f); }
 void InterfaceEcranPrincipal::MettreEnPageCarte() { ::MettreEnPageCarte(f); }
 void InterfaceEcranPrincipal::AmenerObjetEnVue(int n) { ::AmenerObjetEnVue(f, n); }
 void InterfaceEcranPrincipal::PlacerMarqueursEtape(int étape) { ::PlacerMarqueursEtape(f, étape); }

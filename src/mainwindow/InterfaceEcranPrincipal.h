@@ -18,6 +18,7 @@ public:
     void DisposerEcranJeu() override;
     void AfficherElémentsJeu() override;
     void MasquerZoneJeu() override;
+    void MettreEnPageEcran() override;
     void MettreEnPageCarte() override;
     void AmenerObjetEnVue(int n) override;
     void PlacerMarqueursEtape(int étape) override;

@@ -5,7 +5,7 @@
 #include "data/PartieEnregistree.h"
 #include "engine/Regles.h"
 #include "platform/Messages.h"
-#include "setup/EcranFichier.h"
+#include "engine/InterfaceEcran.h"
 
 #include <QFile>
 
@@ -29,11 +29,12 @@ bool EcrirePartie(Etat& e, const QString& Chemin, QWidget* parent)
         MessageEcritureImpossible(e, parent);
         return false;
     }
-    // A record holds 126 bytes of text: a longer set-up path could not be read back.
+    // A record holds 126 bytes of Windows-1252 text: another set-up path could not be read back.
     if (!NomParamétrageEnregistrable(e.NomFichierParam)) {
         Message(QStringLiteral("Le chemin du fichier de paramétrage est trop long pour être enregistré avec "
-                               "la partie :\n%1\n\nEnregistrez d'abord ce paramétrage dans un dossier au "
-                               "chemin plus court.")
+                               "la partie, ou contient des caractères que le fichier ne peut pas garder :\n%1"
+                               "\n\nEnregistrez d'abord ce paramétrage dans un dossier au chemin plus court, "
+                               "aux lettres latines.")
                     .arg(e.NomFichierParam),
                 IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(TexteErreur), parent);
         return false;
@@ -46,7 +47,7 @@ bool EcrirePartie(Etat& e, const QString& Chemin, QWidget* parent)
     return true;
 }
 
-bool LirePartie(Etat& e, EcranFichier* écran, const QString& Chemin, QWidget* parent)
+bool LirePartie(Etat& e, InterfaceEcran* écran, const QString& Chemin, QWidget* parent)
 {
     ContenuPartie p;
     switch (LireFichierPartie(Chemin, e.VersionProgramme, e.NbLangues, p)) {

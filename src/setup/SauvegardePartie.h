@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class EcranFichier;
+class InterfaceEcran;
 class QWidget;
 
 // Writes the game in progress to Chemin (a file that does not exist yet). False, with its message
@@ -16,4 +16,4 @@ bool EcrirePartie(Etat& e, const QString& Chemin, QWidget* parent = nullptr);
 // Restores the saved game at Chemin into the shared state and lays the screen out for its stage.
 // The whole file is checked first: false, with nothing changed, when it is of another version
 // (its message shown here) or cannot be interpreted (the caller's message).
-bool LirePartie(Etat& e, EcranFichier* écran, const QString& Chemin, QWidget* parent = nullptr);
+bool LirePartie(Etat& e, InterfaceEcran* écran, const QString& Chemin, QWidget* parent = nullptr);

@@ -3,12 +3,14 @@
 #include "data/AccesRegistre.h"
 #include "data/Chemins.h"
 #include "data/FichierLancement.h"
+#include "engine/Partie.h"
 #include "engine/Regles.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Polices.h"
 #include "setup/Centrage.h"
+#include "setup/PorteurEcran.h"
 #include "setup/SauvegardePartie.h"
 #include "startup/ListesDisque.h"
 #include "startup/Reglages.h"
@@ -88,13 +90,14 @@ void AjusterEntête(QLabel* entête)
 
 }   // namespace
 
-SélectionPartie::SélectionPartie(Etat& etat, EcranFichier* écranPrincipal, QWidget* parent)
+SélectionPartie::SélectionPartie(Etat& etat, InterfaceEcran* écranPrincipal, QWidget* parent)
     : QDialog(parent)
     , e(etat)
     , écran(écranPrincipal)
 {
     setObjectName(QStringLiteral("SélectionPartie"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(LargeurClient, HauteurClient);
 
     const QFont police = Police(QStringLiteral("MS Sans Serif"), 8);
@@ -330,7 +333,7 @@ void SélectionPartie::enregistrer()
     done(QDialog::Accepted);
 }
 
-void SélectionPartie::retirerPartieDeLEcran()
+void SélectionPartie::disposerSansPartie()
 {
     e.ModeJeu = 0;
     if (écran)
@@ -338,6 +341,11 @@ void SélectionPartie::retirerPartieDeLEcran()
     PréparerEtape(e, 1);
     PréparerEtape(e, 2);
     e.PartieIntacte = true;
+}
+
+void SélectionPartie::retirerPartieDeLEcran()
+{
+    disposerSansPartie();
     if (écran) {
         écran->MasquerMarqueurs();
         écran->MasquerZoneJeu();
@@ -370,7 +378,7 @@ void SélectionPartie::charger()
             écran->AfficherTousMarqueurs();
             écran->AfficherScore();
             écran->AfficherReste(e.NbRestants[e.ModeJeu]);
-            écran->ChoisirObjetSuivant();
+            ChoisirObjetSuivant(e, *écran);
         }
         e.PartieIntacte = false;
         e.PartieTerminée = false;
@@ -386,12 +394,7 @@ void SélectionPartie::charger()
     }
     e.NomFichierParam = chemin;
     ChargerFichierLancement(e);
-    e.ModeJeu = 0;
-    if (écran)
-        écran->DisposerEcranJeu();
-    PréparerEtape(e, 1);
-    PréparerEtape(e, 2);
-    e.PartieIntacte = true;
+    disposerSansPartie();
     e.ModeRévision = false;
     if (écran) {
         écran->MettreEnPageEcran();
@@ -415,7 +418,7 @@ void SélectionPartie::ProposerRépertoireParDéfaut()
     e.RépertoireSauvegarde = dossier;
 }
 
-void OuvrirSélectionPartie(Etat& e, QWidget* parent, EcranFichier* écran)
+void OuvrirSélectionPartie(Etat& e, QWidget* parent, InterfaceEcran* écran)
 {
     SélectionPartie dialogue(e, écran, parent);
     ExécuterModal(dialogue);
@@ -423,5 +426,6 @@ void OuvrirSélectionPartie(Etat& e, QWidget* parent, EcranFichier* écran)
 
 void OuvrirSélectionPartie(Etat& e, QWidget* parent)
 {
-    OuvrirSélectionPartie(e, parent, dynamic_cast<EcranFichier*>(parent ? parent->window() : nullptr));
+    auto* porteur = dynamic_cast<PorteurEcran*>(parent ? parent->window() : nullptr);
+    OuvrirSélectionPartie(e, parent, porteur ? &porteur->écran() : nullptr);
 }

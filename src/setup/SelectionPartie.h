@@ -7,7 +7,7 @@
 // e.ModeSélection (4 saved games, 5 set-up files). Result: e.RésultatDialogue, True after a save,
 // False after Annuler or the window's close control, untouched by a load.
 #include "data/Etat.h"
-#include "setup/EcranFichier.h"
+#include "engine/InterfaceEcran.h"
 
 #include <QDialog>
 
@@ -30,7 +30,7 @@ class SélectionPartie : public QDialog {
 public:
     // Builds the dialog and runs its load for the request in e. Without a screen (null) the
     // dialog changes the shared state and the files only.
-    SélectionPartie(Etat& e, EcranFichier* écran, QWidget* parent = nullptr);
+    SélectionPartie(Etat& e, InterfaceEcran* écran, QWidget* parent = nullptr);
 
     Etat& e;
 
@@ -58,18 +58,19 @@ protected:
     void reject() override;
 
 private:
-    EcranFichier* écran;
+    InterfaceEcran* écran;
     bool activée = false;
     QString extension() const;
     void enregistrer();
     void charger();
     void ProposerRépertoireParDéfaut();
+    // No game on the screen: ModeJeu 0, both stages prepared from the set-up.
+    void disposerSansPartie();
     void retirerPartieDeLEcran();
 };
 
 // Opens the dialog modally for the request in e and returns when it has closed. The screen is
-// the main window's, found as the window of `parent`; the set-up panel and the Fichier menu call
-// this.
+// the one carried by the window of `parent` (the main window); the set-up panel calls this.
 void OuvrirSélectionPartie(Etat& e, QWidget* parent);
 // The same with the screen given.
-void OuvrirSélectionPartie(Etat& e, QWidget* parent, EcranFichier* écran);
+void OuvrirSélectionPartie(Etat& e, QWidget* parent, InterfaceEcran* écran);

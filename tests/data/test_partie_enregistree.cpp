@@ -93,6 +93,8 @@ TEST(PartieEnregistree, LEcrivainDonneLesTaillesDuFormat)
     c.NomFichierParam += u'x';
     EXPECT_FALSE(OctetsPartie(c)) << "127 bytes do not";
     EXPECT_FALSE(NomParamétrageEnregistrable(c.NomFichierParam));
+    EXPECT_TRUE(NomParamétrageEnregistrable(QStringLiteral("/home/zoé/Jeux/ŒUVRE €.SCL")));
+    EXPECT_FALSE(NomParamétrageEnregistrable(QStringLiteral("/home/оля/TORVANE.SCL"))) << "not in the code page";
 }
 
 // Replaces the bytes at a record's offset.

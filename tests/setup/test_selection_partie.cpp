@@ -213,6 +213,19 @@ TEST_F(Sauvegarde, UnePartieEnregistréePuisRepriseRevientTelleQuelle)
     EXPECT_EQ(dernierMessage(texte(7))->titre, texte(8));
 }
 
+TEST_F(Sauvegarde, UneCopieEnMinusculesSeReprendAussi)
+{
+    partieEnCours();
+    const Instantané avant = Prendre(*etat);
+    enregistrer(QStringLiteral("windows"));
+    ASSERT_TRUE(QFile::rename(dansSauvegarde(QStringLiteral("windows.CAL")), dansSauvegarde(QStringLiteral("copie.cal"))));
+    brouiller();
+    reprendre(QStringLiteral("copie.cal"));
+    EXPECT_EQ(vues.back().fichiers, QStringList{QStringLiteral("copie.cal")}) << "listed whatever the letter case";
+    EXPECT_TRUE(Prendre(*etat) == avant);
+    EXPECT_FALSE(QFileInfo::exists(dansSauvegarde(QStringLiteral("copie.cal"))));
+}
+
 TEST_F(Sauvegarde, LesMontagnesReprisesGardentLeursDrapeauxEtLesFleuvesSontPréparés)
 {
     nouvellePartie(Niveau::Difficile);
