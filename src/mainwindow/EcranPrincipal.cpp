@@ -67,11 +67,10 @@ QGroupBox* créerCadre(QWidget* parent, const QRect& place)
     return cadre;
 }
 
-// What the set-up panel asks of the main window beyond the game's screen.
+// What the set-up panel asks of the main window beyond the game's screen: the menus.
 class HôteEcranPrincipal : public HôteParamétrage {
 public:
     explicit HôteEcranPrincipal(EcranPrincipal& fenêtre) : f(fenêtre) {}
-    void MettreEnPageEcran() override { ::MettreEnPageEcran(f); }
     void ActiverMenus(bool disponibles) override
     {
         for (QAction* menu : {f.MenuFichier, f.MenuScores, f.MenuRévision, f.MenuParamétrer})

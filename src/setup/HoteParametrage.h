@@ -1,11 +1,10 @@
 #pragma once
 // What the set-up panel asks of the main window beyond the game's screen (InterfaceEcran): the
-// whole window laid out again, and the menus that mode 4 makes unavailable.
+// menus that mode 4 makes unavailable.
 class HôteParamétrage {
 public:
     virtual ~HôteParamétrage() = default;
 
-    virtual void MettreEnPageEcran() = 0;
     // The menus Fichier, Score, Révision and Paramétrer, available or not.
     virtual void ActiverMenus(bool disponibles) = 0;
 };

@@ -153,7 +153,7 @@ void PanneauParamétrage::entrerMode(int mode)
         return;
     écran.PlacerMarqueursEtape(1);
     montrerMode(mode);
-    hôte.MettreEnPageEcran();
+    écran.MettreEnPageEcran();
     écran.MettreEnPageCarte();
     écran.AfficherTousMarqueurs();
 }
