@@ -1,5 +1,5 @@
 #pragma once
-// Small widgets that stand for the main window's picture controls and lines.
+// The image control of the main window: an unstretched picture that reports clicks.
 #include <QLabel>
 #include <QWidget>
 
@@ -22,17 +22,4 @@ protected:
 
 private:
     bool enfoncé = false;
-};
-
-// A grey line between (X1, Y1) and (X2, Y2), in its parent's pixels.
-class LigneGrise : public QWidget {
-    Q_OBJECT
-public:
-    explicit LigneGrise(QWidget* parent = nullptr);
-    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    // Moves the line to its end points (and its widget over them).
-    void Placer(int x1, int y1, int x2, int y2);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 };

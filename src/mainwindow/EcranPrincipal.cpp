@@ -11,6 +11,8 @@
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "platform/Polices.h"
+#include "setup/HoteParametrage.h"
+#include "setup/PanneauParametrage.h"
 #include "setup/Scores.h"
 #include "updates/RechercheVersion.h"
 
@@ -65,15 +67,19 @@ QGroupBox* créerCadre(QWidget* parent, const QRect& place)
     return cadre;
 }
 
-QLabel* créerLabel(QWidget* parent, int x, int y, int l, int h)
-{
-    auto* lb = new QLabel(parent);
-    lb->setGeometry(x, y, l, h);
-    lb->setWordWrap(true);
-    lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lb->hide();
-    return lb;
-}
+// What the set-up panel asks of the main window beyond the game's screen: the menus.
+class HôteEcranPrincipal : public HôteParamétrage {
+public:
+    explicit HôteEcranPrincipal(EcranPrincipal& fenêtre) : f(fenêtre) {}
+    void ActiverMenus(bool disponibles) override
+    {
+        for (QAction* menu : {f.MenuFichier, f.MenuScores, f.MenuRévision, f.MenuParamétrer})
+            menu->setEnabled(disponibles);
+    }
+
+private:
+    EcranPrincipal& f;
+};
 }
 
 EcranPrincipal::EcranPrincipal(Etat& état, QWidget* parent)
@@ -83,6 +89,7 @@ EcranPrincipal::EcranPrincipal(Etat& état, QWidget* parent)
     setFont(Police(QStringLiteral("MS Sans Serif"), 8));
     setWindowIcon(QIcon(QStringLiteral(":/images/icone.png")));
     FixerSujetAide(this, 10);
+    hôteParamétrage = std::make_unique<HôteEcranPrincipal>(*this);
     construireControles();
     construireMenus();
     relierEvénements();
@@ -195,51 +202,8 @@ void EcranPrincipal::construireControles()
     BoutonGruge->hide();
     FixerSujetAide(BoutonGruge, 10);
 
-    // Set-up panel: hidden (its commands are not offered by this version).
-    LBLParam[1] = créerLabel(z, 745, 56, 225, 25);
-    LBLParam[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LBLParam[1]->setFont(policeGrasse(9.75));
-    LBLParam[2] = créerLabel(z, 752, 96, 217, 89);
-    LBLParam[3] = créerLabel(z, 752, 192, 225, 41);
-    LBLParam[4] = créerLabel(z, 752, 272, 89, 17);
-    LBLParam[5] = créerLabel(z, 752, 289, 89, 17);
-    LBLParam[6] = créerLabel(z, 848, 248, 17, 17);
-    LBLParam[7] = créerLabel(z, 877, 248, 33, 17);
-    LBLParam[8] = créerLabel(z, 784, 328, 177, 41);
-    LBLParam[9] = créerLabel(z, 784, 368, 177, 33);
-    const QPoint placeBouton[7] = {{}, {848, 272}, {848, 288}, {880, 272}, {880, 288}, {752, 328}, {752, 368}};
-    for (int i = 1; i <= 6; ++i) {
-        Bouton[i] = new QCheckBox(z);
-        Bouton[i]->setGeometry(QRect(placeBouton[i], QSize(17, 17)));
-        Bouton[i]->setChecked(i >= 5);
-        Bouton[i]->hide();
-    }
-    BTN[1] = new QPushButton(QStringLiteral("OK"), z);
-    BTN[1]->setGeometry(771, 496, 66, 31);
-    BTN[1]->hide();
-    BTN[2] = new QPushButton(z);
-    BTN[2]->setGeometry(848, 496, 66, 31);
-    BTN[2]->hide();
-    CadreLigne1 = new LigneGrise(z);
-    CadreLigne1->Placer(752, 416, 888, 416);
-    CadreLigne2 = new LigneGrise(z);
-    CadreLigne2->Placer(752, 480, 888, 480);
-    CadreLigne3 = new LigneGrise(z);
-    CadreLigne3->Placer(752, 416, 752, 480);
-    CadreLigne4 = new LigneGrise(z);
-    CadreLigne4->Placer(888, 416, 888, 480);
-    for (LigneGrise* l : {CadreLigne1, CadreLigne2, CadreLigne3, CadreLigne4})
-        l->hide();
-    CadreLabel1 = créerLabel(z, 760, 408, 57, 17);
-    CadreLabel1->setAutoFillBackground(true);
-    CadreLabel2 = créerLabel(z, 784, 432, 89, 17);
-    CadreLAbel3 = créerLabel(z, 784, 456, 89, 17);
-    CadreBouton1 = new QRadioButton(z);
-    CadreBouton1->setGeometry(760, 432, 17, 17);
-    CadreBouton1->hide();
-    CadreBouton2 = new QRadioButton(z);
-    CadreBouton2->setGeometry(760, 456, 17, 17);
-    CadreBouton2->hide();
+    // Set-up panel: its controls are hidden until a set-up is shown.
+    Panneau = new PanneauParamétrage(e, écran(), *hôteParamétrage, z);
 
     // Version check controls (hidden, not offered by this version).
     Inet1 = new QNetworkAccessManager(this);
@@ -311,11 +275,6 @@ void EcranPrincipal::construireMenus()
     MenuAPropos = barre->addAction(QString());
     FixerSujetAide(MenuAPropos, 10);
 
-    // Set-up panel commands: not offered by this version.
-    MenuAfficheParamètres->setEnabled(false);
-    MenuDéfaut->setEnabled(false);
-    MenuRecharger->setEnabled(false);
-    MenuDéfinir->setEnabled(false);
     // Information folder and sheet editor: not offered by this version.
     MenuInf->setEnabled(false);
     MenuEditerInfo->setEnabled(false);
@@ -329,16 +288,19 @@ void EcranPrincipal::relierEvénements()
     connect(BarreV, &QScrollBar::valueChanged, this, [this] { BarreV_Change(); });
     connect(BoutonPasse, &QPushButton::clicked, this, [this] { BoutonPasse_Click(); });
     connect(BoutonGruge, &QPushButton::clicked, this, [this] { BoutonGruge_Click(); });
-    connect(CadreBouton1, &QRadioButton::clicked, this, [this] { CadreBouton1_Click(); });
-    connect(CadreBouton2, &QRadioButton::clicked, this, [this] { CadreBouton2_Click(); });
-    // The stage grid, OK and Annuler of the set-up panel belong to the set-up commands, which
-    // this version does not offer: their controls stay hidden and unconnected.
+    // The panel handles its boxes, OK and Annuler; the options of its display frame switch the map.
+    connect(Panneau->CadreBouton1, &QRadioButton::clicked, this, [this] { CadreBouton1_Click(); });
+    connect(Panneau->CadreBouton2, &QRadioButton::clicked, this, [this] { CadreBouton2_Click(); });
 
     connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(e, écran()); });
     connect(FichierEnregistrer, &QAction::triggered, this, [this] { EnregistrerPartieEnCours(*this); });
     connect(FichierLire, &QAction::triggered, this, [this] { LirePartieEnregistrée(*this); });
     connect(FichierVersion, &QAction::triggered, this, [this] { RechercherMisesAJour(e, this); });
     connect(FichierQuitter, &QAction::triggered, this, [this] { FichierQuitter_Click(); });
+    connect(MenuAfficheParamètres, &QAction::triggered, this, [this] { Panneau->AfficherParamétrageCourant(); });
+    connect(MenuDéfaut, &QAction::triggered, this, [this] { Panneau->UtiliserParamétrageParDéfaut(); });
+    connect(MenuRecharger, &QAction::triggered, this, [this] { Panneau->RechargerParamétrage(); });
+    connect(MenuDéfinir, &QAction::triggered, this, [this] { Panneau->DébuterParamétrage(); });
     connect(MenuSon, &QAction::triggered, this, [this] { MenuSon_Click(); });
     connect(ScoreEnCours, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, e.Niveau); });
     connect(ScoreFacile, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, 1); });

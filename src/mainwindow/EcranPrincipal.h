@@ -29,6 +29,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTextEdit;
+class HôteParamétrage;
+class PanneauParamétrage;
 
 class EcranPrincipal : public QMainWindow, public PorteurEcran {
     Q_OBJECT
@@ -71,19 +73,8 @@ public:
     QScrollBar* BarreH = nullptr;
     QScrollBar* BarreV = nullptr;
 
-    // Set-up panel (hidden)
-    std::array<QLabel*, 10> LBLParam{};       // 1 … 9
-    std::array<QCheckBox*, 7> Bouton{};       // 1 … 6
-    std::array<QPushButton*, 3> BTN{};        // 1 OK, 2 Annuler
-    LigneGrise* CadreLigne1 = nullptr;
-    LigneGrise* CadreLigne2 = nullptr;
-    LigneGrise* CadreLigne3 = nullptr;
-    LigneGrise* CadreLigne4 = nullptr;
-    QLabel* CadreLabel1 = nullptr;
-    QLabel* CadreLabel2 = nullptr;
-    QLabel* CadreLAbel3 = nullptr;
-    QRadioButton* CadreBouton1 = nullptr;
-    QRadioButton* CadreBouton2 = nullptr;
+    // Set-up panel: its controls lie in the client area, hidden until a set-up is shown.
+    PanneauParamétrage* Panneau = nullptr;
 
     // Version check (hidden)
     QNetworkAccessManager* Inet1 = nullptr;
@@ -174,6 +165,8 @@ private:
     void suivreCadreFenêtre();
     // Quit's question and the end of the program; false when the game in progress goes on.
     bool AccepterFin();
+    // What the set-up panel asks of this window.
+    std::unique_ptr<HôteParamétrage> hôteParamétrage;
     bool fermée = false;
     bool miseEnPageEnCours = false;
     bool fermetureAutorisée = false;

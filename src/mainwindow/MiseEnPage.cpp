@@ -5,6 +5,7 @@
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
 #include "platform/Ecran.h"
+#include "setup/PanneauParametrage.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -178,16 +179,8 @@ void MettreEnPageEcran(EcranPrincipal& f)
     }
 
     // The set-up panel moves as one block, its title at the top-right corner of the map area.
-    const QPoint décalage(R - f.LBLParam[1]->x(), f.carte->y() - f.LBLParam[1]->y());
-    for (int i = 1; i <= 9; ++i)
-        f.LBLParam[i]->move(f.LBLParam[i]->pos() + décalage);
-    for (int i = 1; i <= 6; ++i)
-        f.Bouton[i]->move(f.Bouton[i]->pos() + décalage);
-    for (int i = 1; i <= 2; ++i)
-        f.BTN[i]->move(f.BTN[i]->pos() + décalage);
-    // Only the start point of the line: the panel draws its display frame from it.
-    f.CadreLigne1->Placer(f.CadreLigne1->X1 + décalage.x(), f.CadreLigne1->Y1 + décalage.y(),
-                          f.CadreLigne1->X2, f.CadreLigne1->Y2);
+    const QLabel* titre = f.Panneau->LBLParam[1];
+    f.Panneau->DéplacerDe(QPoint(R - titre->x(), f.carte->y() - titre->y()));
 
     // Each change of value scrolls the map at once.
     if (f.BarreH->value() != 0)

@@ -9,6 +9,7 @@
 #include "data/Chemins.h"
 #include "platform/Horloge.h"
 #include "platform/Son.h"
+#include "setup/PanneauParametrage.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -92,17 +93,19 @@ void DisposerEcranJeu(EcranPrincipal& f)
     switch (e.ModeJeu) {
     case 1:
     case 2:
+        f.Panneau->MasquerPanneauParamétrage();
         montrerColonne(f, true);
         placerNomEtPhoto(f);
         break;
     case 4:
     case 5:
-        // The set-up panel (not offered by this version) would show here and hide the column.
+        f.Panneau->AfficherPanneauParamétrage();
         montrerColonne(f, false);
         f.ImageRecherchée->hide();
         f.TexteAChercher->hide();
         break;
     default:   // 0 no game, 6 revision
+        f.Panneau->MasquerPanneauParamétrage();
         f.TexteAChercher->hide();
         f.ImageRecherchée->hide();
         montrerColonne(f, false);

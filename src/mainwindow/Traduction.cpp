@@ -2,12 +2,13 @@
 #include "data/AccesRegistre.h"
 #include "platform/Sablier.h"
 #include "data/Chemins.h"
+#include "data/CleProgramme.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
-#include "data/CleProgramme.h"
+#include "setup/PanneauParametrage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,22 +50,8 @@ void TraduireEcranPrincipal(EcranPrincipal& f)
     f.MenuDéfaut->setText(T(139));
     f.MenuInf->setText(T(140));
     f.BoutonPasse->setToolTip(T(142));
-    f.LBLParam[1]->setText(T(68));
-    f.LBLParam[2]->setText(e.ModeJeu == 5 ? T(70) : T(69));
-    f.LBLParam[3]->setText(e.NomFichierParam == QLatin1String("~tmp.~cf")
-                               ? T(94)
-                               : T(71) + QChar(10) + e.NomFichierParam);
     f.MenuSon->setText(e.SonActif ? T(157) : T(158));
-    f.LBLParam[4]->setText(T(73));
-    f.LBLParam[5]->setText(T(74));
-    f.LBLParam[6]->setText(T(75));
-    f.LBLParam[7]->setText(T(76));
-    f.LBLParam[8]->setText(T(78));
-    f.LBLParam[9]->setText(T(79));
-    f.BTN[2]->setText(T(80));
-    f.CadreLabel1->setText(QStringLiteral("  ") + T(77));
-    f.CadreLabel2->setText(T(73));
-    f.CadreLAbel3->setText(T(74));
+    f.Panneau->Traduire();
 }
 
 void ChangerLangue(EcranPrincipal& f, int langue)

@@ -1,4 +1,5 @@
 // Score and count boxes, language switch, help, About and revision mode.
+#include "setup/PanneauParametrage.h"
 #include "FixtureEcran.h"
 #include "data/AccesRegistre.h"
 #include "startup/Reglages.h"
@@ -109,17 +110,17 @@ TEST_F(CompteursAideRévision, TraduireSuitLEtat)
     e.SonActif = false;
     e.ModeJeu = 5;
     TraduireEcranPrincipal(f);
-    EXPECT_EQ(f.LBLParam[3]->text(), "Paramétrage non sauvegardé");
+    EXPECT_EQ(f.Panneau->LBLParam[3]->text(), "Paramétrage non sauvegardé");
     EXPECT_EQ(f.MenuSon->text(), "Mettre le son");
-    EXPECT_EQ(f.LBLParam[2]->text(), e.Textes[70]);
+    EXPECT_EQ(f.Panneau->LBLParam[2]->text(), e.Textes[70]);
     EXPECT_TRUE(f.TexteAChercher->text().isEmpty());
 
     e.NomFichierParam = QStringLiteral("TORVANE.SCL");
     e.ModeJeu = 2;
     e.NumObjetCherché = 3;
     TraduireEcranPrincipal(f);
-    EXPECT_EQ(f.LBLParam[3]->text(), "Nom du fichier paramétrage :\nTORVANE.SCL");
-    EXPECT_EQ(f.LBLParam[2]->text(), e.Textes[69]);
+    EXPECT_EQ(f.Panneau->LBLParam[3]->text(), "Nom du fichier paramétrage :\nTORVANE.SCL");
+    EXPECT_EQ(f.Panneau->LBLParam[2]->text(), e.Textes[69]);
     EXPECT_EQ(f.TexteAChercher->text(), e.Objets[86].Nom);
 }
 

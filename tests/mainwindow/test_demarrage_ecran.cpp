@@ -1,4 +1,5 @@
 // The main window after its start-up set-up, the screen by mode and the play column.
+#include "setup/PanneauParametrage.h"
 #include "FixtureEcran.h"
 
 #include <QAction>
@@ -65,13 +66,13 @@ TEST_F(DemarrageEcran, LeDémarrageLaisseLEtatDAttente)
     EXPECT_FALSE(f.ImageRégion[0]->isHidden());
     EXPECT_TRUE(f.ImageRégion[0]->isEnabled());
     for (int i = 1; i <= 9; ++i)
-        EXPECT_TRUE(f.LBLParam[i]->isHidden()) << i;
+        EXPECT_TRUE(f.Panneau->LBLParam[i]->isHidden()) << i;
     for (int i = 1; i <= 6; ++i)
-        EXPECT_TRUE(f.Bouton[i]->isHidden()) << i;
-    EXPECT_TRUE(f.BTN[1]->isHidden());
-    EXPECT_TRUE(f.BTN[2]->isHidden());
-    EXPECT_TRUE(f.CadreBouton1->isHidden());
-    EXPECT_TRUE(f.CadreBouton2->isHidden());
+        EXPECT_TRUE(f.Panneau->Bouton[i]->isHidden()) << i;
+    EXPECT_TRUE(f.Panneau->BTN[1]->isHidden());
+    EXPECT_TRUE(f.Panneau->BTN[2]->isHidden());
+    EXPECT_TRUE(f.Panneau->CadreBouton1->isHidden());
+    EXPECT_TRUE(f.Panneau->CadreBouton2->isHidden());
 
     // No stage marker yet; the 50 learning markers exist, hidden, at their objects' offsets.
     EXPECT_EQ(f.Pays.size(), 1);
@@ -105,10 +106,10 @@ TEST_F(DemarrageEcran, MenusEtLibellésDeLaLangueCourante)
     EXPECT_EQ(f.BoîteScore->title(), "Score");
     EXPECT_EQ(f.BoutonPasse->toolTip(), "Je passe !");
     EXPECT_TRUE(f.BoutonGruge->toolTip().isEmpty());
-    EXPECT_EQ(f.CadreLabel1->text(), "  Affichage");
-    EXPECT_EQ(f.BTN[1]->text(), "OK");
-    EXPECT_EQ(f.BTN[2]->text(), "Annuler");
-    EXPECT_EQ(f.LBLParam[3]->text(), "Nom du fichier paramétrage :\n" + etat->NomFichierParam);
+    EXPECT_EQ(f.Panneau->CadreLabel1->text(), "  Affichage");
+    EXPECT_EQ(f.Panneau->BTN[1]->text(), "OK");
+    EXPECT_EQ(f.Panneau->BTN[2]->text(), "Annuler");
+    EXPECT_EQ(f.Panneau->LBLParam[3]->text(), "Nom du fichier paramétrage :\n" + etat->NomFichierParam);
 
     // Menu bar order, captions and availability.
     const QList<QAction*> barre = f.menuBar()->actions();
@@ -129,10 +130,10 @@ TEST_F(DemarrageEcran, MenusEtLibellésDeLaLangueCourante)
         {f.FichierVersion, "Rechercher sur Internet la dernière version du jeu", true},
         {f.FichierQuitter, "Quitter", true},
         {f.MenuParamétrer, "Paramétrer", true},
-        {f.MenuAfficheParamètres, "Afficher le paramétrage courant", false},
-        {f.MenuDéfaut, "Utiliser le paramétrage par défaut", false},
-        {f.MenuRecharger, "Recharger un paramétrage existant", false},
-        {f.MenuDéfinir, "Paramétrer le jeu", false},
+        {f.MenuAfficheParamètres, "Afficher le paramétrage courant", true},
+        {f.MenuDéfaut, "Utiliser le paramétrage par défaut", true},
+        {f.MenuRecharger, "Recharger un paramétrage existant", true},
+        {f.MenuDéfinir, "Paramétrer le jeu", true},
         {f.MenuSon, "Couper le son", true},
         {f.MenuInf, "Définir le dossier du fichier d'information", false},
         {f.MenuEditerInfo, "Editer les fiches d'information", false},
@@ -179,13 +180,13 @@ TEST_F(DemarrageEcran, CommandesParDéfautDesCompteursEtDeLaColonne)
         EXPECT_EQ(f.Digit[i]->x(), f.Digit[0]->x() + 24 * (7 - i)) << i;
     EXPECT_EQ(f.Reste[2]->x(), f.Reste[1]->x() - 24);
     EXPECT_EQ(f.Reste[3]->x(), f.Reste[1]->x() - 48);
-    EXPECT_TRUE(f.Bouton[5]->isChecked());
-    EXPECT_TRUE(f.Bouton[6]->isChecked());
-    EXPECT_FALSE(f.Bouton[1]->isChecked());
-    EXPECT_EQ(f.BTN[1]->size(), QSize(66, 31));
+    EXPECT_TRUE(f.Panneau->Bouton[5]->isChecked());
+    EXPECT_TRUE(f.Panneau->Bouton[6]->isChecked());
+    EXPECT_FALSE(f.Panneau->Bouton[1]->isChecked());
+    EXPECT_EQ(f.Panneau->BTN[1]->size(), QSize(66, 31));
     // The panel moves as one block: OK keeps its place beside Annuler.
-    EXPECT_EQ(f.BTN[2]->pos() - f.BTN[1]->pos(), QPoint(77, 0));
-    EXPECT_EQ(f.Bouton[4]->pos() - f.LBLParam[1]->pos(), QPoint(880 - 745, 288 - 56));
+    EXPECT_EQ(f.Panneau->BTN[2]->pos() - f.Panneau->BTN[1]->pos(), QPoint(77, 0));
+    EXPECT_EQ(f.Panneau->Bouton[4]->pos() - f.Panneau->LBLParam[1]->pos(), QPoint(880 - 745, 288 - 56));
 }
 
 TEST_F(DemarrageEcran, DisposerEcranJeuSelonLeModeEtLeNiveau)

@@ -1,4 +1,6 @@
 // The main window fitted to the work area, the scroll bars, scrolling and the hint's scroll.
+#include "setup/LigneGrise.h"
+#include "setup/PanneauParametrage.h"
 #include "FixtureEcran.h"
 
 #include <QCheckBox>
@@ -126,9 +128,9 @@ TEST_F(MiseEnPage, LaColonneDeJeuSeCentreÀDroiteDeLaCarte)
     EXPECT_EQ(f.Digit[1]->pos() - f.BoîteScore->pos(), QPoint(147, 16));
     EXPECT_EQ(f.Reste[1]->pos() - f.BoîteScore->pos() + QPoint(0, 86), QPoint(54, 14));
     // The set-up panel's title at the map area's top-right corner.
-    EXPECT_EQ(f.LBLParam[1]->pos(), QPoint(R, 5));
-    EXPECT_EQ(f.BTN[1]->pos(), QPoint(R + 771 - 745, 5 + 496 - 56));
-    EXPECT_EQ(QPoint(f.CadreLigne1->X1, f.CadreLigne1->Y1), QPoint(R + 752 - 745, 5 + 416 - 56));
+    EXPECT_EQ(f.Panneau->LBLParam[1]->pos(), QPoint(R, 5));
+    EXPECT_EQ(f.Panneau->BTN[1]->pos(), QPoint(R + 771 - 745, 5 + 496 - 56));
+    EXPECT_EQ(QPoint(f.Panneau->CadreLigne1->X1, f.Panneau->CadreLigne1->Y1), QPoint(R + 752 - 745, 5 + 424 - 56));
 }
 
 TEST_F(MiseEnPage, MettreEnPageDeuxFoisÉgaleUneFois)
