@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -463,10 +464,13 @@ TEST_F(Paramétrage, ParamétrageParDéfautIlliblePrendLeParamétrageIntégré)
 
     f->MenuDéfaut->trigger();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].texte, fichierDéfaut() + " : " + texte(27));
+    // The unreadable file is kept aside, and the message says where.
+    const QString deCôté = fichierDéfaut() + QStringLiteral(".refusé");
+    EXPECT_EQ(messages[0].texte, fichierDéfaut() + " : " + texte(27) + "\nIl a été conservé sous le nom " +
+                                     QFileInfo(deCôté).absoluteFilePath());
     EXPECT_EQ(etat->OrdreEtapes[1], 1);
     EXPECT_EQ(etat->OrdreEtapes[2], 2);
-    EXPECT_TRUE(QFile::exists(fichierDéfaut())) << "the unreadable file stays";
+    EXPECT_TRUE(QFile::exists(deCôté));
 }
 
 TEST_F(Paramétrage, LAbandonEstDemandéPendantUnePartie)
