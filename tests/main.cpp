@@ -1,3 +1,4 @@
+// The windows' tests: an application with widgets, offscreen unless told otherwise.
 #include <QApplication>
 #include <gtest/gtest.h>
 

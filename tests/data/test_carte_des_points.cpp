@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "FixtureDonnees.h"
 #include "data/CarteDesPoints.h"
 #include "data/Textes.h"
 
@@ -16,11 +16,11 @@ Rec Segment(int x, int objet, int couche = Même) { return {couche, x, objet}; }
 
 }   // namespace
 
-class TestCarteDesPoints : public FixtureValdorine {
+class TestCarteDesPoints : public FixtureDonnées {
 protected:
     void SetUp() override
     {
-        FixtureValdorine::SetUp();
+        FixtureDonnées::SetUp();
         ChargerTextes(*etat);
     }
     QString fichier() const { return QDir(dossierProgramme).filePath(QStringLiteral("torvane.pts")); }
