@@ -1,10 +1,10 @@
-// The object markers on the map and the rule that decides which of them the player sees.
+#include "mainwindow/Marqueurs.h"
+
 #include "data/Spécifiques.h"
 #include "platform/Sablier.h"
 #include "data/Textes.h"
 #include "engine/Regles.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
 
 #include <QApplication>
 

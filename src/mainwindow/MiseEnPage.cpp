@@ -1,9 +1,9 @@
-// The main window fitted to the desktop work area, the map viewport and its scroll bars, the
-// play column and the set-up panel placed, the map scrolled.
+#include "mainwindow/MiseEnPage.h"
+
 #include "data/Spécifiques.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/Marqueurs.h"
 #include "platform/Ecran.h"
 
 #include <QCheckBox>

@@ -1,9 +1,12 @@
-// The main window's start-up set-up, its screen by mode and the play column, and its sounds.
+#include "mainwindow/ModesEcran.h"
+
 #include "data/FichierLancement.h"
 #include "platform/Sablier.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/Marqueurs.h"
+#include "mainwindow/MiseEnPage.h"
+#include "mainwindow/Traduction.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "data/Chemins.h"

@@ -1,10 +1,12 @@
-// The main window's texts in the current language, and the switch to another language.
+#include "mainwindow/Traduction.h"
+
 #include "data/AccesRegistre.h"
 #include "platform/Sablier.h"
 #include "data/Chemins.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/Marqueurs.h"
+#include "mainwindow/ModesEcran.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "data/CleProgramme.h"

@@ -1,5 +1,5 @@
 // The new-game dialog: name, level, the first stage, cancel.
-#include "FixturePartie.h"
+#include "engine/FixturePartie.h"
 
 #include "data/AccesRegistre.h"
 #include "platform/Aide.h"
