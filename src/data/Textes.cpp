@@ -153,8 +153,8 @@ QString ExtraireChamp(const QString& texte, int n)
 int NbObjets(int étape)
 {
     switch (étape) {
-    case 1: return 83;
-    case 2: return 50;
+    case Etapes::Fleuves: return 83;
+    case Etapes::Montagnes: return 50;
     default: return 0;
     }
 }
@@ -162,8 +162,8 @@ int NbObjets(int étape)
 int IndiceGlobal(int étape, int i)
 {
     switch (étape) {
-    case 1: return i;
-    case 2: return i + 83;
+    case Etapes::Fleuves: return i;
+    case Etapes::Montagnes: return i + 83;
     default: return 0;
     }
 }
@@ -171,8 +171,8 @@ int IndiceGlobal(int étape, int i)
 int IndicePhoto(int étape, int i)
 {
     switch (étape) {
-    case 1: return i;
-    case 2: return i + 100;
+    case Etapes::Fleuves: return i;
+    case Etapes::Montagnes: return i + 100;
     default: return 0;
     }
 }

@@ -436,13 +436,13 @@ void basculerCarte(EcranPrincipal& f, int étape)
 void EcranPrincipal::CadreBouton1_Click()
 {
     // Only when the mountains are on the map; the option of the stage shown changes nothing.
-    if (e.CarteAffichée == 2)
+    if (e.CarteAffichée == Etapes::Montagnes)
         basculerCarte(*this, 1);
 }
 
 void EcranPrincipal::CadreBouton2_Click()
 {
-    if (e.CarteAffichée == 1)
+    if (e.CarteAffichée == Etapes::Fleuves)
         basculerCarte(*this, 2);
 }
 
@@ -469,10 +469,10 @@ void EcranPrincipal::MenuSon_Click()
     // The caption names what the item will do next.
     if (e.SonActif) {
         e.SonActif = false;
-        MenuSon->setText(e.Textes.value(158));
+        MenuSon->setText(e.Textes.value(158));   // "Mettre le son"
     } else {
         e.SonActif = true;
-        MenuSon->setText(e.Textes.value(157));
+        MenuSon->setText(e.Textes.value(157));   // "Couper le son"
     }
 }
 

@@ -41,7 +41,7 @@ void appliquer(ImageCliquable* m, Visibilité v)
 void PlacerMarqueursEtape(EcranPrincipal& f, int etape)
 {
     Etat& e = f.e;
-    if (e.CarteAffichée != 0) {
+    if (e.CarteAffichée != Etapes::Aucune) {
         for (int i = f.Pays.size() - 1; i >= 1; --i) {
             retirer(f.Pays[i]);
             retirer(f.inv[i]);
@@ -93,7 +93,7 @@ void AfficherTousMarqueurs(EcranPrincipal& f)
 {
     Sablier sablier;
     f.ImageRégion[0]->setEnabled(true);
-    if (f.e.CarteAffichée != 0) {
+    if (f.e.CarteAffichée != Etapes::Aucune) {
         for (int i = 1; i <= NbObjets(f.e.CarteAffichée); ++i)
             AfficherMarqueur(f, i, false);
     }

@@ -41,7 +41,7 @@ void placerNomEtPhoto(EcranPrincipal& f)
     f.TexteAChercher->setFont(police);
     f.TexteAChercher->show();
     f.ImageRecherchée->move(f.TexteAChercher->x(), f.TexteAChercher->y() + f.TexteAChercher->height() + 5);
-    f.ImageRecherchée->setVisible(f.e.Niveau == 1);
+    f.ImageRecherchée->setVisible(f.e.Niveau == Niveaux::Facile);
 }
 }
 
@@ -72,9 +72,9 @@ void InitialiserEcranPrincipal(EcranPrincipal& f)
         f.SonGagné = CheminComplet(e.CheminProgramme, QStringLiteral("carte_ga.wav"));
         f.SonPerdu = CheminComplet(e.CheminProgramme, QStringLiteral("carte_pe.wav"));
         f.SonFiche = CheminComplet(e.CheminProgramme, QStringLiteral("carte_hl.wav"));
-        e.Niveau = 0;
-        e.ModeJeu = 0;
-        e.CarteAffichée = 0;
+        e.Niveau = Niveaux::Aucun;
+        e.ModeJeu = Modes::Aucun;
+        e.CarteAffichée = Etapes::Aucune;
         MasquerZoneJeu(f);
         e.ModeRévision = false;
         MettreEnPageCarte(f);
@@ -93,19 +93,19 @@ void DisposerEcranJeu(EcranPrincipal& f)
     f.BarreV->setValue(0);
 
     switch (e.ModeJeu) {
-    case 1:
-    case 2:
+    case Modes::Fleuves:
+    case Modes::Montagnes:
         montrerColonne(f, true);
         placerNomEtPhoto(f);
         break;
-    case 4:
-    case 5:
+    case Modes::DéfinirParamétrage:
+    case Modes::AfficherParamétrage:
         // The set-up panel (not offered by this version) would show here and hide the column.
         montrerColonne(f, false);
         f.ImageRecherchée->hide();
         f.TexteAChercher->hide();
         break;
-    default:   // 0 no game, 6 revision
+    default:   // no game, revision
         f.TexteAChercher->hide();
         f.ImageRecherchée->hide();
         montrerColonne(f, false);
@@ -132,13 +132,13 @@ void DisposerEcranJeu(EcranPrincipal& f)
 void AfficherElémentsJeu(EcranPrincipal& f)
 {
     switch (f.e.ModeJeu) {
-    case 1:
-    case 2:
+    case Modes::Fleuves:
+    case Modes::Montagnes:
         montrerColonne(f, true);
         f.TexteAChercher->show();
-        f.ImageRecherchée->setVisible(f.e.Niveau == 1);
+        f.ImageRecherchée->setVisible(f.e.Niveau == Niveaux::Facile);
         break;
-    case 0:
+    case Modes::Aucun:
         // The name and the photo keep their state.
         montrerColonne(f, false);
         break;
