@@ -28,6 +28,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTextEdit;
+class QWheelEvent;
 
 class EcranPrincipal : public QMainWindow {
     Q_OBJECT
@@ -159,6 +160,7 @@ signals:
     void activation();   // moc reads ASCII names only
 
 protected:
+    bool eventFilter(QObject* objet, QEvent* ev) override;
     void changeEvent(QEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
     void moveEvent(QMoveEvent* ev) override;
@@ -167,6 +169,8 @@ protected:
 private:
     // A point of a control inside the viewport, in map pixels.
     QPoint pointSurCarte(const QWidget* contrôle, QPoint point) const;
+    // The mouse wheel over the map scrolls it down (across with Shift, or a sideways wheel).
+    void défilerMolette(QWheelEvent* ev);
     void construireControles();
     void construireMenus();
     void relierEvénements();
@@ -179,4 +183,5 @@ private:
     QMargins margesCadre;   // the window manager's frame around the client area, once known
     std::unique_ptr<InterfaceEcran> interfaceJeu;
     friend void MettreEnPageCarte(EcranPrincipal& f);
+    friend void SuivreZoneClient(EcranPrincipal& f);
 };
