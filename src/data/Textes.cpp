@@ -1,5 +1,5 @@
 #include "data/Textes.h"
-#include "data/Spécifiques.h"
+#include "data/Specifiques.h"
 
 #include <QDir>
 #include <QFile>

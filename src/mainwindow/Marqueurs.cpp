@@ -1,6 +1,6 @@
 #include "mainwindow/Marqueurs.h"
 
-#include "data/Spécifiques.h"
+#include "data/Specifiques.h"
 #include "platform/Sablier.h"
 #include "data/Textes.h"
 #include "engine/Regles.h"

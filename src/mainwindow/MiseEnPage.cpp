@@ -1,6 +1,6 @@
 #include "mainwindow/MiseEnPage.h"
 
-#include "data/Spécifiques.h"
+#include "data/Specifiques.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/Marqueurs.h"
