@@ -1,7 +1,7 @@
 // The main window: from its creation to the idle state, and one visibility pass over the markers.
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/Marqueurs.h"
 #include "platform/Ecran.h"
 #include "platform/Messages.h"
 

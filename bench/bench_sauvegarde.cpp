@@ -4,7 +4,7 @@
 #include "TableJeu.h"
 
 #include "setup/SelectionPartie.h"
-#include "startup/ListesDisque.h"
+#include "platform/ListesDisque.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 
 #include "data/Etat.h"
 #include "mainwindow/EcranPrincipal.h"
+#include "platform/BoitesMessages.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Valdorine"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icone.png")));
 
+    InstallerBoîtesMessages();
     auto etat = std::make_unique<Etat>();
     QPointer<EcranPrincipal> fenêtre = Main(*etat);
     if (!fenêtre)

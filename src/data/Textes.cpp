@@ -1,5 +1,5 @@
 #include "data/Textes.h"
-#include "data/Spécifiques.h"
+#include "data/Specifiques.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,8 +154,8 @@ QString ExtraireChamp(const QString& texte, int n)
 int NbObjets(int étape)
 {
     switch (étape) {
-    case 1: return 83;
-    case 2: return 50;
+    case Etapes::Fleuves: return 83;
+    case Etapes::Montagnes: return 50;
     default: return 0;
     }
 }
@@ -163,8 +163,8 @@ int NbObjets(int étape)
 int IndiceGlobal(int étape, int i)
 {
     switch (étape) {
-    case 1: return i;
-    case 2: return i + 83;
+    case Etapes::Fleuves: return i;
+    case Etapes::Montagnes: return i + 83;
     default: return 0;
     }
 }
@@ -172,8 +172,8 @@ int IndiceGlobal(int étape, int i)
 int IndicePhoto(int étape, int i)
 {
     switch (étape) {
-    case 1: return i;
-    case 2: return i + 100;
+    case Etapes::Fleuves: return i;
+    case Etapes::Montagnes: return i + 100;
     default: return 0;
     }
 }

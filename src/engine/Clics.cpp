@@ -1,7 +1,7 @@
 #include "engine/Clics.h"
 
 #include "data/CarteDesPoints.h"
-#include "data/Spécifiques.h"
+#include "data/Specifiques.h"
 #include "data/Textes.h"
 #include "engine/Partie.h"
 #include "engine/Regles.h"

@@ -1,6 +1,6 @@
 #include "engine/Partie.h"
 
-#include "data/Spécifiques.h"
+#include "data/Specifiques.h"
 #include "data/Textes.h"
 #include "engine/Classement.h"
 #include "engine/Regles.h"

@@ -6,8 +6,13 @@
 #include "engine/Partie.h"
 #include "engine/Regles.h"
 #include "mainwindow/InterfaceEcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/AideAPropos.h"
+#include "mainwindow/Marqueurs.h"
+#include "mainwindow/MiseEnPage.h"
+#include "mainwindow/ModesEcran.h"
 #include "mainwindow/PartiesEnregistrees.h"
+#include "mainwindow/Revision.h"
+#include "mainwindow/Traduction.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "platform/Polices.h"
@@ -31,6 +36,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 namespace {
 QFont policeGrasse(double points)
@@ -112,6 +118,7 @@ void EcranPrincipal::construireControles()
     carte->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     carte->setLineWidth(2);
     carte->setGeometry(64, 56, 667, 616);
+    carte->installEventFilter(this);
     FixerSujetAide(carte, 10);
 
     // The map picture keeps its designed size even when its picture is missing. The viewport
@@ -120,6 +127,7 @@ void EcranPrincipal::construireControles()
     ImageRégion[0]->setPixmap(QPixmap(QStringLiteral(":/images/carte.png")));
     ImageRégion[0]->setGeometry(0, 0, 1141, 1029);
     ImageRégion[0]->setAttribute(Qt::WA_TranslucentBackground, false);
+    ImageRégion[0]->installEventFilter(this);
 
     for (auto* tableau : {&Pays, &inv, &Apprentissage}) {
         auto* modèle = new ImageCliquable(carte);   // element 0: the design template, never shown
@@ -131,13 +139,14 @@ void EcranPrincipal::construireControles()
     BarreH = new QScrollBar(Qt::Horizontal, z);
     BarreH->setGeometry(0, 600, 667, 17);
     BarreH->setFocusPolicy(Qt::NoFocus);
-    BarreH->setTracking(false);   // the map follows on the change only, not while the thumb is dragged
+    // The map follows the thumb while it is dragged.
+    BarreH->setTracking(true);
     BarreH->hide();
     FixerSujetAide(BarreH, 10);
     BarreV = new QScrollBar(Qt::Vertical, z);
     BarreV->setGeometry(731, 56, 17, 616);
     BarreV->setFocusPolicy(Qt::NoFocus);
-    BarreV->setTracking(false);
+    BarreV->setTracking(true);
     BarreV->hide();
     FixerSujetAide(BarreV, 10);
 
@@ -321,6 +330,7 @@ ImageCliquable* EcranPrincipal::CréerMarqueur(TableauMarqueurs tableau, int ind
 {
     auto* m = new ImageCliquable(carte);
     m->hide();
+    m->installEventFilter(this);
     switch (tableau) {
     case TableauMarqueurs::Pays:
         connect(m, &ImageCliquable::clic, this, [this, index, m](QPoint p) { Pays_Click(index, pointSurCarte(m, p)); });
@@ -394,13 +404,13 @@ void basculerCarte(EcranPrincipal& f, int étape)
 void EcranPrincipal::CadreBouton1_Click()
 {
     // Only when the mountains are on the map; the option of the stage shown changes nothing.
-    if (e.CarteAffichée == 2)
+    if (e.CarteAffichée == Etapes::Montagnes)
         basculerCarte(*this, 1);
 }
 
 void EcranPrincipal::CadreBouton2_Click()
 {
-    if (e.CarteAffichée == 1)
+    if (e.CarteAffichée == Etapes::Fleuves)
         basculerCarte(*this, 2);
 }
 
@@ -427,11 +437,46 @@ void EcranPrincipal::MenuSon_Click()
     // The caption names what the item will do next.
     if (e.SonActif) {
         e.SonActif = false;
-        MenuSon->setText(e.Textes.value(158));
+        MenuSon->setText(e.Textes.value(158));   // "Mettre le son"
     } else {
         e.SonActif = true;
-        MenuSon->setText(e.Textes.value(157));
+        MenuSon->setText(e.Textes.value(157));   // "Couper le son"
     }
+}
+
+bool EcranPrincipal::eventFilter(QObject* objet, QEvent* ev)
+{
+    // The wheel over the viewport, the map picture or a marker.
+    const bool surLaCarte = objet == carte || (objet->isWidgetType() && static_cast<QWidget*>(objet)->parentWidget() == carte);
+    if (ev->type() == QEvent::Wheel && surLaCarte) {
+        défilerMolette(static_cast<QWheelEvent*>(ev));
+        return true;
+    }
+    return QMainWindow::eventFilter(objet, ev);
+}
+
+void EcranPrincipal::défilerMolette(QWheelEvent* ev)
+{
+    // A notch (120) moves the map by the system's lines per notch, 20 pixels a line; a touchpad
+    // gives its own pixels.
+    constexpr int PixelsParLigne = 20;
+    auto pixels = [](int pixelsDonnés, int angle) {
+        if (pixelsDonnés != 0)
+            return pixelsDonnés;
+        return angle * QApplication::wheelScrollLines() * PixelsParLigne / 120;
+    };
+    int dx = pixels(ev->pixelDelta().x(), ev->angleDelta().x());
+    int dy = pixels(ev->pixelDelta().y(), ev->angleDelta().y());
+    if (ev->modifiers() & Qt::ShiftModifier) {
+        dx += dy;
+        dy = 0;
+    }
+    // Setting a bar's value scrolls the map at once; the bar keeps it within its range.
+    if (dx != 0 && !BarreH->isHidden())
+        BarreH->setValue(BarreH->value() - dx);
+    if (dy != 0 && !BarreV->isHidden())
+        BarreV->setValue(BarreV->value() - dy);
+    ev->accept();
 }
 
 void EcranPrincipal::changeEvent(QEvent* ev)
@@ -462,4 +507,6 @@ void EcranPrincipal::resizeEvent(QResizeEvent* ev)
 {
     QMainWindow::resizeEvent(ev);
     suivreCadreFenêtre();
+    // Resized or restored by the user or the window manager: laid out again in the new size.
+    SuivreZoneClient(*this);
 }

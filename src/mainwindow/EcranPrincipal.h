@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTextEdit;
+class QWheelEvent;
 class HôteParamétrage;
 class PanneauParamétrage;
 
@@ -151,6 +152,7 @@ signals:
     void activation();   // moc reads ASCII names only
 
 protected:
+    bool eventFilter(QObject* objet, QEvent* ev) override;
     void changeEvent(QEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
     void moveEvent(QMoveEvent* ev) override;
@@ -159,6 +161,8 @@ protected:
 private:
     // A point of a control inside the viewport, in map pixels.
     QPoint pointSurCarte(const QWidget* contrôle, QPoint point) const;
+    // The mouse wheel over the map scrolls it down (across with Shift, or a sideways wheel).
+    void défilerMolette(QWheelEvent* ev);
     void construireControles();
     void construireMenus();
     void relierEvénements();
@@ -173,4 +177,5 @@ private:
     QMargins margesCadre;   // the window manager's frame around the client area, once known
     std::unique_ptr<InterfaceEcran> interfaceJeu;
     friend void MettreEnPageCarte(EcranPrincipal& f);
+    friend void SuivreZoneClient(EcranPrincipal& f);
 };

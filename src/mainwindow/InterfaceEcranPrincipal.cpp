@@ -2,7 +2,10 @@
 
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/NouvellePartie.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/Compteurs.h"
+#include "mainwindow/Marqueurs.h"
+#include "mainwindow/MiseEnPage.h"
+#include "mainwindow/ModesEcran.h"
 #include "platform/Aide.h"
 #include "platform/Modal.h"
 #include "setup/Scores.h"

@@ -7,7 +7,7 @@ class EcranPrincipal;
 
 class InterfaceEcranPrincipal final : public InterfaceEcran {
 public:
-    explicit InterfaceEcranPrincipal(EcranPrincipal& f) : f(f) {}
+    explicit InterfaceEcranPrincipal(EcranPrincipal& fenêtre) : f(fenêtre) {}
 
     void MontrerObjetCherché(int étape, int num) override;
     void AfficherScore() override;

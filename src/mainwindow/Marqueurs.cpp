@@ -1,10 +1,10 @@
-// The object markers on the map and the rule that decides which of them the player sees.
-#include "data/Spécifiques.h"
+#include "mainwindow/Marqueurs.h"
+
+#include "data/Specifiques.h"
 #include "platform/Sablier.h"
 #include "data/Textes.h"
 #include "engine/Regles.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
 
 #include <QApplication>
 
@@ -41,7 +41,7 @@ void appliquer(ImageCliquable* m, Visibilité v)
 void PlacerMarqueursEtape(EcranPrincipal& f, int etape)
 {
     Etat& e = f.e;
-    if (e.CarteAffichée != 0) {
+    if (e.CarteAffichée != Etapes::Aucune) {
         for (int i = f.Pays.size() - 1; i >= 1; --i) {
             retirer(f.Pays[i]);
             retirer(f.inv[i]);
@@ -100,7 +100,7 @@ void AfficherTousMarqueurs(EcranPrincipal& f)
 {
     Sablier sablier;
     f.ImageRégion[0]->setEnabled(true);
-    if (f.e.CarteAffichée != 0) {
+    if (f.e.CarteAffichée != Etapes::Aucune) {
         for (int i = 1; i <= NbObjets(f.e.CarteAffichée); ++i)
             AfficherMarqueur(f, i, false);
     }

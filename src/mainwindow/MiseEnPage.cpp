@@ -1,9 +1,9 @@
-// The main window fitted to the desktop work area, the map viewport and its scroll bars, the
-// play column and the set-up panel placed, the map scrolled.
-#include "data/Spécifiques.h"
+#include "mainwindow/MiseEnPage.h"
+
+#include "data/Specifiques.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/Marqueurs.h"
 #include "platform/Ecran.h"
 #include "setup/PanneauParametrage.h"
 
@@ -69,85 +69,93 @@ void défiler(EcranPrincipal& f, bool horizontal)
 }
 }
 
-void MettreEnPageCarte(EcranPrincipal& f)
+namespace {
+// The viewport and its bars for the room given: `largeur` across for the map area, `hauteur`
+// down from the viewport's top. The horizontal decision comes first and is not taken again
+// after the vertical bar has narrowed the viewport.
+struct Vue {
+    int largeur = 0;
+    int hauteur = 0;
+    bool barreH = false;
+    bool barreV = false;
+};
+
+Vue calculerVue(const EcranPrincipal& f, int largeur, int hauteur)
 {
-    Etat& e = f.e;
-    f.miseEnPageEnCours = true;
-    if (f.isVisible())
-        f.repaint();
+    const int MW = f.ImageRégion[0]->width();
+    const int MH = f.ImageRégion[0]->height();
+    Vue v;
+    if (largeur >= MW) {
+        largeur = MW + 4;
+    } else {
+        hauteur -= f.BarreH->height();
+        v.barreH = true;
+    }
+    if (hauteur >= MH) {
+        hauteur = MH;
+    } else {
+        largeur -= f.BarreV->width();
+        v.barreV = true;
+    }
+    v.largeur = largeur;
+    v.hauteur = hauteur;
+    return v;
+}
 
-    e.ZoneTravail = LireEcran().zoneTravail;
-    const QRect& zone = e.ZoneTravail;
-    // The window, its frame included, covers the work area exactly.
-    f.setGeometry(zone.marginsRemoved(f.margesCadre));
-    if (f.layout())
-        f.layout()->activate();
-
+// Sizes the viewport and places and sets up its bars. The hidden part of the map + 4 is a bar's
+// range; a page is the whole hidden part when the map is less than 1.5 viewports, else 0.9 of
+// the viewport.
+void disposerVue(EcranPrincipal& f, int largeur, int hauteur)
+{
     QFrame* carte = f.carte;
-    carte->move(0, 5);
-    e.LargeurEcran = droite(zone);
-    int largeur = e.ModeRévision ? droiteClient(f) - 30 : droiteClient(f) - f.QueFaire->width() - 30;
-    carte->resize(std::max(largeur, 1), carte->height());
-    e.BasZoneTravail = bas(zone);
-    LireOrigineCarte(f);
-    // Down to the work area's bottom edge, less the frame's bottom border, which would otherwise
-    // cover the bottom of the map and of its horizontal bar.
-    int hauteur = e.BasZoneTravail - f.margesCadre.bottom() - e.OrigineCarte.top();
-
     const int MW = f.ImageRégion[0]->width();
     const int MH = f.ImageRégion[0]->height();
     const int haut = carte->y();
+    const Vue v = calculerVue(f, largeur, hauteur);
+    const int hauteurSousBarreH = v.barreH ? hauteur - f.BarreH->height() : hauteur;
 
-    bool barreH = false;
-    if (largeur >= MW) {
-        largeur = MW + 4;
-        f.BarreH->hide();
-    } else {
-        hauteur -= f.BarreH->height();
-        f.BarreH->setGeometry(carte->x(), hauteur > MH ? haut + MH : haut + hauteur, largeur,
-                              f.BarreH->height());
+    if (v.barreH) {
+        f.BarreH->setGeometry(carte->x(), hauteurSousBarreH > MH ? haut + MH : haut + hauteurSousBarreH,
+                              v.largeur, f.BarreH->height());
         f.BarreH->show();
-        barreH = true;
-    }
-
-    if (hauteur >= MH) {
-        hauteur = MH;
-        f.BarreV->hide();
     } else {
-        largeur -= f.BarreV->width();
-        if (barreH)
-            f.BarreH->resize(largeur, f.BarreH->height());
-        f.BarreV->setGeometry(carte->x() + largeur, haut, f.BarreV->width(), hauteur);
+        f.BarreH->hide();
+    }
+    if (v.barreV) {
+        f.BarreV->setGeometry(carte->x() + v.largeur, haut, f.BarreV->width(), v.hauteur);
         f.BarreV->setMinimum(0);
-        f.BarreV->setMaximum(MH - hauteur + 4);
-        const int page = MH < 1.5 * hauteur ? MH - hauteur : Int(0.9 * hauteur);
+        f.BarreV->setMaximum(MH - v.hauteur + 4);
+        const int page = MH < 1.5 * v.hauteur ? MH - v.hauteur : Int(0.9 * v.hauteur);
         f.BarreV->setPageStep(page);
         f.BarreV->setSingleStep(page);   // an arrow click scrolls a whole page down
         f.BarreV->show();
+    } else {
+        f.BarreV->hide();
     }
     // What to do with a work area too small for the viewport is ours: keep it one pixel.
-    carte->resize(std::max(largeur, 1), std::max(hauteur, 1));
+    carte->resize(std::max(v.largeur, 1), std::max(v.hauteur, 1));
 
-    if (barreH) {
+    if (v.barreH) {
         f.BarreH->setMinimum(0);
-        f.BarreH->setMaximum(MW - largeur + 4);
-        const int page = MW < 1.5 * largeur ? MW - largeur : Int(0.9 * largeur);
+        f.BarreH->setMaximum(MW - v.largeur + 4);
+        const int page = MW < 1.5 * v.largeur ? MW - v.largeur : Int(0.9 * v.largeur);
         f.BarreH->setPageStep(page);
         f.BarreH->setSingleStep(Int(page / 5.0));
     }
-    LireOrigineCarte(f);
-    f.miseEnPageEnCours = false;
 }
 
-void MettreEnPageEcran(EcranPrincipal& f)
+// The room across for the map area: the client's right edge less the play column's and 30 px,
+// or less 30 px alone in revision.
+int largeurZoneCarte(const EcranPrincipal& f, int droite, bool révision)
 {
-    Etat& e = f.e;
-    e.ModeRévision = false;
-    MettreEnPageCarte(f);
+    return révision ? droite - 30 : droite - f.QueFaire->width() - 30;
+}
 
-    const int R = f.carte->x() + f.carte->width() + f.BarreV->width();
-    const int limite = droiteClient(f);
-
+// The play column centred between R, the map area's right edge, and the client's right edge
+// `limite`; the set-up panel moved as one block to R. Frames and their boxes move by
+// differences, so that a second layout leaves them where they are.
+void placerColonne(EcranPrincipal& f, int R, int limite)
+{
     f.QueFaire->move(R + Int((limite - R - f.QueFaire->width()) / 2.0), f.carte->y());
 
     const int ancienGaucheScore = f.BoîteScore->x();
@@ -181,6 +189,45 @@ void MettreEnPageEcran(EcranPrincipal& f)
     // The set-up panel moves as one block, its title at the top-right corner of the map area.
     const QLabel* titre = f.Panneau->LBLParam[1];
     f.Panneau->DéplacerDe(QPoint(R - titre->x(), f.carte->y() - titre->y()));
+}
+}
+
+void MettreEnPageCarte(EcranPrincipal& f)
+{
+    Etat& e = f.e;
+    f.miseEnPageEnCours = true;
+    if (f.isVisible())
+        f.repaint();
+
+    e.ZoneTravail = LireEcran().zoneTravail;
+    const QRect& zone = e.ZoneTravail;
+    // The window, its frame included, covers the work area exactly.
+    f.setGeometry(zone.marginsRemoved(f.margesCadre));
+    if (f.layout())
+        f.layout()->activate();
+
+    QFrame* carte = f.carte;
+    carte->move(0, 5);
+    e.LargeurEcran = droite(zone);
+    const int largeur = largeurZoneCarte(f, droiteClient(f), e.ModeRévision);
+    carte->resize(std::max(largeur, 1), carte->height());
+    e.BasZoneTravail = bas(zone);
+    LireOrigineCarte(f);
+    // Down to the work area's bottom edge, less the frame's bottom border, which would otherwise
+    // cover the bottom of the map and of its horizontal bar.
+    const int hauteur = e.BasZoneTravail - f.margesCadre.bottom() - e.OrigineCarte.top();
+    disposerVue(f, largeur, hauteur);
+    LireOrigineCarte(f);
+    f.miseEnPageEnCours = false;
+}
+
+void MettreEnPageEcran(EcranPrincipal& f)
+{
+    Etat& e = f.e;
+    e.ModeRévision = false;
+    MettreEnPageCarte(f);
+
+    placerColonne(f, f.carte->x() + f.carte->width() + f.BarreV->width(), droiteClient(f));
 
     // Each change of value scrolls the map at once.
     if (f.BarreH->value() != 0)
@@ -189,6 +236,23 @@ void MettreEnPageEcran(EcranPrincipal& f)
         f.BarreV->setValue(0);
 
     NommerFichierSpécifique();
+}
+
+void SuivreZoneClient(EcranPrincipal& f)
+{
+    const Etat& e = f.e;
+    if (f.miseEnPageEnCours)
+        return;
+    f.miseEnPageEnCours = true;
+    const int droite = f.zoneClient->width();
+    const int hauteur = f.zoneClient->height() - f.carte->y();
+    disposerVue(f, largeurZoneCarte(f, droite, e.ModeRévision), hauteur);
+    // The play column keeps its place at the right of the map area as it is outside revision,
+    // where it is hidden and the map takes its room.
+    const Vue horsRévision = calculerVue(f, largeurZoneCarte(f, droite, false), hauteur);
+    placerColonne(f, f.carte->x() + horsRévision.largeur + f.BarreV->width(), droite);
+    LireOrigineCarte(f);
+    f.miseEnPageEnCours = false;
 }
 
 void DéfilerHorizontalement(EcranPrincipal& f) { défiler(f, true); }

@@ -1,9 +1,12 @@
-// The main window's start-up set-up, its screen by mode and the play column, and its sounds.
+#include "mainwindow/ModesEcran.h"
+
 #include "data/FichierLancement.h"
 #include "platform/Sablier.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/Marqueurs.h"
+#include "mainwindow/MiseEnPage.h"
+#include "mainwindow/Traduction.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "data/Chemins.h"
@@ -39,7 +42,7 @@ void placerNomEtPhoto(EcranPrincipal& f)
     f.TexteAChercher->setFont(police);
     f.TexteAChercher->show();
     f.ImageRecherchée->move(f.TexteAChercher->x(), f.TexteAChercher->y() + f.TexteAChercher->height() + 5);
-    f.ImageRecherchée->setVisible(f.e.Niveau == 1);
+    f.ImageRecherchée->setVisible(f.e.Niveau == Niveaux::Facile);
 }
 }
 
@@ -70,9 +73,9 @@ void InitialiserEcranPrincipal(EcranPrincipal& f)
         f.SonGagné = CheminComplet(e.CheminProgramme, QStringLiteral("carte_ga.wav"));
         f.SonPerdu = CheminComplet(e.CheminProgramme, QStringLiteral("carte_pe.wav"));
         f.SonFiche = CheminComplet(e.CheminProgramme, QStringLiteral("carte_hl.wav"));
-        e.Niveau = 0;
-        e.ModeJeu = 0;
-        e.CarteAffichée = 0;
+        e.Niveau = Niveaux::Aucun;
+        e.ModeJeu = Modes::Aucun;
+        e.CarteAffichée = Etapes::Aucune;
         MasquerZoneJeu(f);
         e.ModeRévision = false;
         MettreEnPageCarte(f);
@@ -91,20 +94,20 @@ void DisposerEcranJeu(EcranPrincipal& f)
     f.BarreV->setValue(0);
 
     switch (e.ModeJeu) {
-    case 1:
-    case 2:
+    case Modes::Fleuves:
+    case Modes::Montagnes:
         f.Panneau->MasquerPanneauParamétrage();
         montrerColonne(f, true);
         placerNomEtPhoto(f);
         break;
-    case 4:
-    case 5:
+    case Modes::DéfinirParamétrage:
+    case Modes::AfficherParamétrage:
         f.Panneau->AfficherPanneauParamétrage();
         montrerColonne(f, false);
         f.ImageRecherchée->hide();
         f.TexteAChercher->hide();
         break;
-    default:   // 0 no game, 6 revision
+    default:   // no game, revision
         f.Panneau->MasquerPanneauParamétrage();
         f.TexteAChercher->hide();
         f.ImageRecherchée->hide();
@@ -132,13 +135,13 @@ void DisposerEcranJeu(EcranPrincipal& f)
 void AfficherElémentsJeu(EcranPrincipal& f)
 {
     switch (f.e.ModeJeu) {
-    case 1:
-    case 2:
+    case Modes::Fleuves:
+    case Modes::Montagnes:
         montrerColonne(f, true);
         f.TexteAChercher->show();
-        f.ImageRecherchée->setVisible(f.e.Niveau == 1);
+        f.ImageRecherchée->setVisible(f.e.Niveau == Niveaux::Facile);
         break;
-    case 0:
+    case Modes::Aucun:
         // The name and the photo keep their state.
         montrerColonne(f, false);
         break;

@@ -1,11 +1,13 @@
-// The main window's texts in the current language, and the switch to another language.
+#include "mainwindow/Traduction.h"
+
 #include "data/AccesRegistre.h"
 #include "platform/Sablier.h"
 #include "data/Chemins.h"
 #include "data/CleProgramme.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/Marqueurs.h"
+#include "mainwindow/ModesEcran.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "setup/PanneauParametrage.h"
@@ -22,35 +24,35 @@ void TraduireEcranPrincipal(EcranPrincipal& f)
     const Etat& e = f.e;
     auto T = [&](int i) { return e.Textes.value(i); };
 
-    if ((e.ModeJeu == 1 || e.ModeJeu == 2) && e.NumObjetCherché != 0)
+    if ((e.ModeJeu == Modes::Fleuves || e.ModeJeu == Modes::Montagnes) && e.NumObjetCherché != 0)
         f.TexteAChercher->setText(e.Objets[IndiceGlobal(e.ModeJeu, e.NumObjetCherché)].Nom);
-    f.setWindowTitle(T(110));
-    f.BoîteRestants->setTitle(T(111));
-    f.BoîteScore->setTitle(T(112));
-    f.QueFaire->setText(T(113));
-    f.ScoreEnCours->setText(T(51));
-    f.ScoreFacile->setText(T(52));
-    f.ScoreMoyen->setText(T(53));
-    f.ScoreExpert->setText(T(141));
-    f.ScoreDifficile->setText(T(54));
-    f.MenuFichier->setText(T(55));
-    f.FichierNouveau->setText(T(56));
-    f.FichierEnregistrer->setText(T(57));
-    f.FichierLire->setText(T(58));
-    f.FichierQuitter->setText(T(59));
-    f.MenuScores->setText(T(60));
-    f.MenuRazScores->setText(T(61));
-    f.MenuRévision->setText(T(62));
-    f.MenuParamétrer->setText(T(63));
-    f.MenuAfficheParamètres->setText(T(64));
-    f.MenuRecharger->setText(T(65));
-    f.MenuDéfinir->setText(T(66));
-    f.MenuAide->setText(T(67));
-    f.MenuAPropos->setText(T(17));
-    f.MenuDéfaut->setText(T(139));
-    f.MenuInf->setText(T(140));
-    f.BoutonPasse->setToolTip(T(142));
-    f.MenuSon->setText(e.SonActif ? T(157) : T(158));
+    f.setWindowTitle(T(110));   // "Valdorine  "
+    f.BoîteRestants->setTitle(T(111));   // "Reste à placer"
+    f.BoîteScore->setTitle(T(112));   // "Score"
+    f.QueFaire->setText(T(113));   // "Trouvez moi..."
+    f.ScoreEnCours->setText(T(51));   // "Niveau en cours"
+    f.ScoreFacile->setText(T(52));   // "Niveau facile"
+    f.ScoreMoyen->setText(T(53));   // "Niveau moyen"
+    f.ScoreExpert->setText(T(141));   // "Niveau expert"
+    f.ScoreDifficile->setText(T(54));   // "Niveau difficile"
+    f.MenuFichier->setText(T(55));   // "Fichier"
+    f.FichierNouveau->setText(T(56));   // "Nouvelle partie"
+    f.FichierEnregistrer->setText(T(57));   // "Enregistrer la partie en cou…"
+    f.FichierLire->setText(T(58));   // "Lire une partie entamée"
+    f.FichierQuitter->setText(T(59));   // "Quitter"
+    f.MenuScores->setText(T(60));   // "Score"
+    f.MenuRazScores->setText(T(61));   // "Remise à zéro"
+    f.MenuRévision->setText(T(62));   // "Révision"
+    f.MenuParamétrer->setText(T(63));   // "Paramétrer"
+    f.MenuAfficheParamètres->setText(T(64));   // "Afficher le paramétrage cour…"
+    f.MenuRecharger->setText(T(65));   // "Recharger un paramétrage exi…"
+    f.MenuDéfinir->setText(T(66));   // "Paramétrer le jeu"
+    f.MenuAide->setText(T(67));   // "Aide"
+    f.MenuAPropos->setText(T(17));   // "A propos..."
+    f.MenuDéfaut->setText(T(139));   // "Utiliser le paramétrage par …"
+    f.MenuInf->setText(T(140));   // "Définir le dossier du fichie…"
+    f.BoutonPasse->setToolTip(T(142));   // "Je passe !"
+    f.MenuSon->setText(e.SonActif ? T(157) : T(158));   // "Couper le son" / "Mettre le son"
     f.Panneau->Traduire();
 }
 
@@ -59,6 +61,7 @@ void ChangerLangue(EcranPrincipal& f, int langue)
     Etat& e = f.e;
     if (langue > e.NbLangues) {
         // The message waits for the player: the normal pointer over it, not the hourglass.
+        // "This game has not been trans…" / "I need your help !"
         Message(e.Textes.value(126), IcôneMessage::Exclamation, BoutonsMessage::OK, e.Textes.value(127), &f);
         return;
     }

@@ -1,14 +1,18 @@
 #include "platform/Messages.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QtDebug>
 
 namespace {
 RépondeurMessages& répondeur()
 {
     static RépondeurMessages r;
     return r;
+}
+
+AfficheurMessages& afficheur()
+{
+    static AfficheurMessages a;
+    return a;
 }
 }
 
@@ -17,46 +21,19 @@ void InstallerRépondeurMessages(RépondeurMessages r)
     répondeur() = std::move(r);
 }
 
+void InstallerAfficheurMessages(AfficheurMessages a)
+{
+    afficheur() = std::move(a);
+}
+
 RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessage boutons,
                        const QString& titre, QWidget* parent)
 {
+    const MessageAffiché m{texte, titre, icône, boutons};
     if (répondeur())
-        return répondeur()(MessageAffiché{texte, titre, icône, boutons});
-
-    // A message asks for the user: never show it under a busy pointer.
-    const bool occupé = QApplication::overrideCursor() != nullptr;
-    if (occupé)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    struct RétablirPointeur {
-        bool actif;
-        ~RétablirPointeur()
-        {
-            if (actif)
-                QApplication::restoreOverrideCursor();
-        }
-    } rétablir{occupé};
-
-    QMessageBox boîte(parent ? parent : QApplication::activeWindow());
-    boîte.setWindowTitle(titre);
-    // Names, paths and texts read from files or the network are shown as they are, never as markup.
-    boîte.setTextFormat(Qt::PlainText);
-    boîte.setText(texte);
-    switch (icône) {
-    case IcôneMessage::Critique: boîte.setIcon(QMessageBox::Critical); break;
-    case IcôneMessage::Question: boîte.setIcon(QMessageBox::Question); break;
-    case IcôneMessage::Exclamation: boîte.setIcon(QMessageBox::Warning); break;
-    case IcôneMessage::Information: boîte.setIcon(QMessageBox::Information); break;
-    case IcôneMessage::Aucune: break;
-    }
-    if (boutons == BoutonsMessage::OuiNon) {
-        QPushButton* oui = boîte.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-        QPushButton* non = boîte.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
-        boîte.setDefaultButton(oui);
-        boîte.setEscapeButton(non);
-        boîte.exec();
-        return boîte.clickedButton() == oui ? RéponseMessage::Oui : RéponseMessage::Non;
-    }
-    boîte.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    boîte.exec();
-    return RéponseMessage::OK;
+        return répondeur()(m);
+    if (afficheur())
+        return afficheur()(m, parent);
+    qWarning().noquote() << titre << ":" << texte;
+    return boutons == BoutonsMessage::OuiNon ? RéponseMessage::Non : RéponseMessage::OK;
 }

@@ -2,18 +2,18 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Chemins.h"
+#include "data/CleProgramme.h"
 #include "data/FichierLancement.h"
 #include "engine/Partie.h"
 #include "engine/Regles.h"
 #include "platform/Aide.h"
+#include "platform/ListesDisque.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Polices.h"
 #include "setup/Centrage.h"
 #include "setup/PorteurEcran.h"
 #include "setup/SauvegardePartie.h"
-#include "startup/ListesDisque.h"
-#include "startup/Reglages.h"
 
 #include <QDir>
 #include <QFile>

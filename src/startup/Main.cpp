@@ -61,7 +61,7 @@ EcranPrincipal* Main(Etat& e, const QString& dossierProgramme)
     // window managers do not give it unasked.
     fenêtre->activateWindow();
 
-    e.CarteAffichée = 0;
+    e.CarteAffichée = Etapes::Aucune;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     return fenêtre;

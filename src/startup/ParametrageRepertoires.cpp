@@ -1,6 +1,6 @@
 #include "startup/ParametrageRepertoires.h"
 
-#include "startup/ListesDisque.h"
+#include "platform/ListesDisque.h"
 #include "startup/Reglages.h"
 
 #include "data/AccesRegistre.h"

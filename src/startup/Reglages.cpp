@@ -5,7 +5,7 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Chemins.h"
-#include "data/Spécifiques.h"
+#include "data/Specifiques.h"
 #include "data/Textes.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"

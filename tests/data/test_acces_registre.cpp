@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "FixtureDonnees.h"
 #include "data/AccesRegistre.h"
 
 #include <QStringList>
@@ -15,7 +15,7 @@ QString CheminDeParties(int n)   // the hive and n - 1 keys
 }
 }   // namespace
 
-class TestAccesRegistre : public FixtureValdorine {};
+class TestAccesRegistre : public FixtureDonnées {};
 
 TEST_F(TestAccesRegistre, CréerCléCodes)
 {

@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "FixtureDonnees.h"
 #include "data/CarteDesPoints.h"
 #include "data/Textes.h"
 
@@ -38,11 +38,11 @@ std::vector<Rec> Joindre(std::initializer_list<std::vector<Rec>> morceaux)
 
 }   // namespace
 
-class TestCarteDesPoints : public FixtureValdorine {
+class TestCarteDesPoints : public FixtureDonnées {
 protected:
     void SetUp() override
     {
-        FixtureValdorine::SetUp();
+        FixtureDonnées::SetUp();
         ChargerTextes(*etat);
     }
     QString fichier() const { return QDir(dossierProgramme).filePath(QStringLiteral("torvane.pts")); }

@@ -1,5 +1,5 @@
 #include "DossierProtege.h"
-#include "Fixture.h"
+#include "FixtureDonnees.h"
 #include "data/Chemins.h"
 
 #include <QFile>
@@ -17,7 +17,7 @@ TEST(Chemins, CheminCompletEtExtraireRépertoire)
     EXPECT_EQ(ExtraireRépertoire(""), "");
 }
 
-class TestEcritureDossier : public FixtureValdorine {
+class TestEcritureDossier : public FixtureDonnées {
 protected:
     // A writable folder whose path, final '/' included, is exactly `longueur` characters long.
     QString dossierDeLongueur(int longueur)

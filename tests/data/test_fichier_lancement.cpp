@@ -1,5 +1,5 @@
 #include "DossierProtege.h"
-#include "Fixture.h"
+#include "FixtureDonnees.h"
 #include "data/AccesRegistre.h"
 #include "data/FichierLancement.h"
 #include "data/Textes.h"
@@ -57,11 +57,11 @@ struct Contenu {
 
 }   // namespace
 
-class TestFichierLancement : public FixtureValdorine {
+class TestFichierLancement : public FixtureDonnées {
 protected:
     void SetUp() override
     {
-        FixtureValdorine::SetUp();
+        FixtureDonnées::SetUp();
         ChargerTextes(*etat);
         etat->VersionProgramme = etat->Textes[0];
         etat->RépertoireSauvegarde = dossierSauvegarde + QStringLiteral("/");
@@ -206,7 +206,7 @@ TEST_F(TestFichierLancement, AllerRetour)
 
 TEST_F(TestFichierLancement, VersionsAcceptéesEtLangueIgnorée)
 {
-    for (const QByteArray v : {QByteArray("Version 1.02 du 01/01/2005"), QByteArray("Version 1.10 du 01/01/2009"),
+    for (const QByteArray& v : {QByteArray("Version 1.02 du 01/01/2005"), QByteArray("Version 1.10 du 01/01/2009"),
                                QByteArray("Version 1.03")}) {
         Contenu c;
         c.version = v;
@@ -363,7 +363,7 @@ TEST_F(TestFichierLancement, EnregistrementIncompletALaFinIgnoré)
 
 TEST_F(TestFichierLancement, FichierAbsentOuSansNom)
 {
-    for (const QString nom : {QDir(dossierSauvegarde).filePath(QStringLiteral("ABSENT.SCL")), QString()}) {
+    for (const QString& nom : {QDir(dossierSauvegarde).filePath(QStringLiteral("ABSENT.SCL")), QString()}) {
         messages.clear();
         etat->NomFichierParam = nom;
         mettreScores();

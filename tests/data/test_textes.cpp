@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "FixtureDonnees.h"
 #include "data/Textes.h"
 
 #include <QDir>
@@ -101,7 +101,7 @@ TEST(ChaîneRessource, ToutesLesLignesDuFichierSontChargées)
     EXPECT_GE(lignes, 190);
 }
 
-class TestChargement : public FixtureValdorine {};
+class TestChargement : public FixtureDonnées {};
 
 TEST_F(TestChargement, ChargerTextesLangue1)
 {

@@ -1,6 +1,6 @@
 // The set-up panel's rules on plain state: the stage grid and the save boxes, the stage code,
 // the outcome of OK and the temporary set-up.
-#include "Fixture.h"
+#include "FixtureDonnees.h"
 #include "data/FichierLancement.h"
 #include "engine/Parametrage.h"
 
@@ -181,11 +181,11 @@ TEST(ValidationParamétrage, AuMoinsUnObjetEnJeu)
     }
 }
 
-class ParamétrageTemporaire : public FixtureValdorine {
+class ParamétrageTemporaire : public FixtureDonnées {
 protected:
     void SetUp() override
     {
-        FixtureValdorine::SetUp();
+        FixtureDonnées::SetUp();
         QDir::setCurrent(dossierSauvegarde);
         etat->VersionProgramme = QStringLiteral("Version 1.03 du 21/06/2006");
         etat->NomFichierParam = QDir(dossierSauvegarde).filePath(QStringLiteral("TORVANE.SCL"));

@@ -266,9 +266,10 @@ TEST(MeilleursScores, PlacementAvecEgalitesEtTableauPlein)
             EXPECT_EQ(e.MeilleursScores[niveau][i].Valeur, c.après[i]) << c.quoi << ", row " << i + 1;
         if (c.rang > 0) {
             EXPECT_EQ(e.MeilleursScores[niveau][c.rang - 1].Nom, QStringLiteral("Nouveau")) << c.quoi;
-            if (c.rang > 1)
+            if (c.rang > 1) {
                 EXPECT_EQ(e.MeilleursScores[niveau][c.rang - 2].Nom, QStringLiteral("ancien %1").arg(c.rang - 1))
                     << c.quoi << ": the earlier score stays above";
+            }
         }
         for (int autre : {1, 2, 4})
             EXPECT_EQ(e.NbScores[autre], 0) << c.quoi << ": other levels untouched";
@@ -357,8 +358,9 @@ TEST(JugementDesClics, ParModeNiveauEtEtatDeLObjet)
                                             << c.apprentissage << ", object " << static_cast<int>(c.objet)
                                             << ", map " << carte);
             EXPECT_EQ(ClicRetenu(*e, num), c.retenu);
-            if (c.retenu)
+            if (c.retenu) {
                 EXPECT_EQ(JugerClicObjet(*e, num), c.jugement);
+            }
             EXPECT_FALSE(ClicRetenu(*e, 0)) << "no object";
         }
     }

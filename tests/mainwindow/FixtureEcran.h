@@ -4,7 +4,13 @@
 #include "Fixture.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
+#include "mainwindow/AideAPropos.h"
+#include "mainwindow/Compteurs.h"
+#include "mainwindow/Marqueurs.h"
+#include "mainwindow/MiseEnPage.h"
+#include "mainwindow/ModesEcran.h"
+#include "mainwindow/Revision.h"
+#include "mainwindow/Traduction.h"
 #include "platform/Aide.h"
 
 #include <QDir>

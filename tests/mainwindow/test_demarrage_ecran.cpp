@@ -235,8 +235,9 @@ TEST_F(DemarrageEcran, DisposerEcranJeuSelonLeModeEtLeNiveau)
         EXPECT_TRUE(f.BoutonGruge->isHidden());
         EXPECT_TRUE(f.BoutonPasse->isHidden());
         EXPECT_EQ(colonneMontrée(f), c.colonne);
-        if (!c.colonne)
+        if (!c.colonne) {
             EXPECT_TRUE(colonneCachée(f));
+        }
         EXPECT_EQ(!f.TexteAChercher->isHidden(), c.nom);
         EXPECT_EQ(!f.ImageRecherchée->isHidden(), c.photo);
         if (c.colonne) {

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <QApplication>
 
 namespace {
 class MiseEnPage : public FixtureEcran {
@@ -313,4 +315,150 @@ TEST_F(MiseEnPage, LOrigineDeLaCarteEstLeCoinDeLaCarteAffichée)
     EXPECT_EQ(etat->OrigineCarte.topLeft(), f.carte->mapToGlobal(QPoint(0, 0)));
     const QPoint pixel(10, 10);
     EXPECT_EQ(f.ImageRégion[0]->mapToGlobal(pixel) - etat->OrigineCarte.topLeft() + QPoint(37, 91), pixel);
+}
+
+TEST_F(MiseEnPage, UnRedimensionnementRefaitLaMiseEnPageDansLaZoneClient)
+{
+    fixerZone(QRect(0, 0, 1600, 1150));
+    EcranPrincipal& f = ouvrir();
+    f.show();
+    QCoreApplication::processEvents();
+    // The whole map fits: no bar.
+    ASSERT_TRUE(f.BarreH->isHidden());
+    ASSERT_TRUE(f.BarreV->isHidden());
+    const QPoint écartChiffres = f.Digit[1]->pos() - f.BoîteScore->pos();
+    const int écartScore = f.BoîteScore->y() - f.BoîteRestants->y();
+
+    // Restored to a smaller window: the viewport and its bars follow the client area, the play
+    // column stays whole at its right.
+    struct Cas { QSize taille; bool barreH, barreV; };
+    for (const Cas& c : {Cas{QSize(900, 640), true, true}, Cas{QSize(1500, 700), false, true},
+                         Cas{QSize(1000, 1120), true, false}, Cas{QSize(1600, 1150), false, false}}) {
+        SCOPED_TRACE(c.taille.width());
+        f.resize(c.taille);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f.size(), c.taille);
+        const int largeur = f.zoneClient->width();
+        const int hauteur = f.zoneClient->height();
+        EXPECT_EQ(visible(f.BarreH), c.barreH);
+        EXPECT_EQ(visible(f.BarreV), c.barreV);
+        const int zoneCarte = largeur - 200 - 30;
+        if (c.barreH) {
+            EXPECT_EQ(f.carte->width() + f.BarreV->width() * c.barreV, zoneCarte);
+            EXPECT_EQ(f.BarreH->geometry(), QRect(0, 5 + f.carte->height(), f.carte->width(), f.BarreH->height()));
+            EXPECT_EQ(f.BarreH->maximum(), 1141 - f.carte->width() + 4);
+        } else {
+            EXPECT_EQ(f.carte->width() + f.BarreV->width() * c.barreV, 1145);
+        }
+        if (c.barreV) {
+            EXPECT_EQ(f.carte->height() + f.BarreH->height() * c.barreH, hauteur - 5);
+            EXPECT_EQ(f.BarreV->geometry(), QRect(f.carte->width(), 5, f.BarreV->width(), f.carte->height()));
+            EXPECT_EQ(f.BarreV->maximum(), 1029 - f.carte->height() + 4);
+        } else {
+            EXPECT_EQ(f.carte->height(), 1029);
+        }
+        // The play column centred between the map area and the client's right edge.
+        const int R = f.carte->width() + f.BarreV->width();   // the bar counted even when hidden
+        EXPECT_EQ(f.QueFaire->pos(), QPoint(R + (largeur - R - 200) / 2, 5));
+        EXPECT_LE(f.BoîteScore->x() + f.BoîteScore->width(), largeur);
+        EXPECT_LE(f.BoutonGruge->x() + f.BoutonGruge->width(), largeur);
+        EXPECT_EQ(f.Digit[1]->pos() - f.BoîteScore->pos(), écartChiffres);
+        EXPECT_EQ(f.BoîteScore->y() - f.BoîteRestants->y(), écartScore);
+        EXPECT_EQ(f.Panneau->LBLParam[1]->pos(), QPoint(R, 5));
+        // The hit test counts from where the viewport is now.
+        EXPECT_EQ(etat->OrigineCarte, QRect(f.carte->mapToGlobal(QPoint(0, 0)), f.carte->size()));
+    }
+}
+
+TEST_F(MiseEnPage, UnRedimensionnementGardeLeDéfilementDansSesBornes)
+{
+    fixerZone(QRect(0, 0, 1024, 740));
+    EcranPrincipal& f = ouvrir();
+    f.show();
+    QCoreApplication::processEvents();
+    f.BarreH->setValue(100);
+    f.BarreV->setValue(200);
+    // Smaller: the map stays where it was scrolled.
+    f.resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.BarreH->value(), 100);
+    EXPECT_EQ(f.BarreV->value(), 200);
+    EXPECT_EQ(f.ImageRégion[0]->pos(), QPoint(-100, -200));
+    // Larger, so that less is hidden: the values come down to the new ranges, and the map with them.
+    f.resize(1400, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.BarreV->value(), f.BarreV->maximum());
+    EXPECT_EQ(f.ImageRégion[0]->y(), -f.BarreV->value());
+    EXPECT_TRUE(f.BarreH->isHidden());
+
+    // In revision the map takes the column's room; the column keeps its place as outside it.
+    f.resize(900, 700);
+    QCoreApplication::processEvents();
+    const QPoint colonne = f.QueFaire->pos();
+    etat->ModeRévision = true;
+    f.resize(901, 700);
+    f.resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.carte->width() + f.BarreV->width(), f.zoneClient->width() - 30);
+    EXPECT_EQ(f.QueFaire->pos(), colonne);
+}
+
+TEST_F(MiseEnPage, LaMoletteFaitDéfilerLaCarte)
+{
+    fixerZone(QRect(0, 0, 1024, 740));
+    EcranPrincipal& f = ouvrir();
+    f.show();
+    QApplication::setWheelScrollLines(3);
+    auto molette = [&](QWidget* cible, QPoint angle, Qt::KeyboardModifiers touches) {
+        const QPointF local(50, 50);
+        QWheelEvent ev(local, cible->mapToGlobal(local), QPoint(), angle, Qt::NoButton, touches,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cible, &ev);
+    };
+    // One notch down over the map picture: three lines of 20 pixels.
+    molette(f.ImageRégion[0], QPoint(0, -120), Qt::NoModifier);
+    EXPECT_EQ(f.BarreV->value(), 60);
+    EXPECT_EQ(f.ImageRégion[0]->y(), -60);
+    EXPECT_EQ(f.BarreH->value(), 0);
+    // With Shift, across; a sideways wheel too.
+    molette(f.ImageRégion[0], QPoint(0, -120), Qt::ShiftModifier);
+    EXPECT_EQ(f.BarreH->value(), 60);
+    EXPECT_EQ(f.ImageRégion[0]->x(), -60);
+    molette(f.ImageRégion[0], QPoint(120, 0), Qt::NoModifier);
+    EXPECT_EQ(f.BarreH->value(), 0);
+    // Back up, and never past the ends.
+    for (int i = 0; i < 3; ++i)
+        molette(f.ImageRégion[0], QPoint(0, 120), Qt::NoModifier);
+    EXPECT_EQ(f.BarreV->value(), 0);
+    for (int i = 0; i < 30; ++i)
+        molette(f.ImageRégion[0], QPoint(0, -120), Qt::NoModifier);
+    EXPECT_EQ(f.BarreV->value(), f.BarreV->maximum());
+    EXPECT_EQ(f.ImageRégion[0]->y(), -f.BarreV->maximum());
+
+    // Over a marker as over the map.
+    etat->ModeJeu = 6;
+    PlacerMarqueursEtape(f, 1);
+    AfficherTousMarqueurs(f);
+    f.BarreV->setValue(0);
+    ASSERT_FALSE(f.Pays[1]->isHidden());
+    const int y = f.Pays[1]->y();
+    molette(f.Pays[1], QPoint(0, -120), Qt::NoModifier);
+    EXPECT_EQ(f.BarreV->value(), 60);
+    EXPECT_EQ(f.Pays[1]->y(), y - 60);
+}
+
+TEST_F(MiseEnPage, LaCarteSuitLeCurseurDeLaBarrePendantQuOnLeTire)
+{
+    fixerZone(QRect(0, 0, 1024, 740));
+    EcranPrincipal& f = ouvrir();
+    f.show();
+    for (QScrollBar* barre : {f.BarreH, f.BarreV}) {
+        barre->setSliderDown(true);
+        barre->setSliderPosition(40);
+        EXPECT_EQ(barre == f.BarreH ? -f.ImageRégion[0]->x() : -f.ImageRégion[0]->y(), 40)
+            << "the map moves before the thumb is let go";
+        barre->setSliderPosition(90);
+        EXPECT_EQ(barre == f.BarreH ? -f.ImageRégion[0]->x() : -f.ImageRégion[0]->y(), 90);
+        barre->setSliderDown(false);
+    }
 }

@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "FixtureDonnees.h"
 #include "data/AccesRegistre.h"
 #include "platform/Registre.h"
 
@@ -20,7 +20,7 @@
 
 using Registre::Ruche;
 
-class TestRegistre : public FixtureValdorine {
+class TestRegistre : public FixtureDonnées {
 protected:
     QString fichierRuche() const { return QDir(dossierRegistre).filePath(QStringLiteral("HKEY_CURRENT_USER.reg")); }
     QString contenu() const

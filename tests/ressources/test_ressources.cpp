@@ -165,16 +165,18 @@ TEST_F(TestRessources, MarqueursPlacesSurLeurObjet)
                 continue;
             }
             EXPECT_GT(opaques, 0) << nom.toStdString();
-            if (m.avecForme)
+            if (m.avecForme) {
                 EXPECT_GE(dessus * 2, opaques) << nom.toStdString();
+            }
             if (std::string(m.dossier) == "montinv") {   // a summit's triangle is on the summit
                 const QPoint s = références.at(IndiceGlobal(2, i));
                 EXPECT_LE(std::abs(o.X + (gauche + droite) / 2 - s.x()), 2) << nom.toStdString();
                 EXPECT_LE(std::abs(o.Y + (haut + bas) / 2 - s.y()), 8) << nom.toStdString();
             }
-            if (massif)   // a range's name is written on the range
+            if (massif) {   // a range's name is written on the range
                 EXPECT_EQ(ObjetSousPoint(*etat, 1, o.X + (gauche + droite) / 2, o.Y + (haut + bas) / 2), i)
                     << nom.toStdString();
+            }
         }
     }
 }

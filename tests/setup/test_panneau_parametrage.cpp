@@ -8,7 +8,7 @@
 #include "setup/LigneGrise.h"
 #include "setup/PanneauParametrage.h"
 #include "setup/SelectionPartie.h"
-#include "startup/ListesDisque.h"
+#include "platform/ListesDisque.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 
 #include "data/PartieEnregistree.h"
 #include "setup/SelectionPartie.h"
-#include "startup/ListesDisque.h"
+#include "platform/ListesDisque.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

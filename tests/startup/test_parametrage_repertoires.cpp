@@ -3,7 +3,7 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
-#include "startup/ListesDisque.h"
+#include "platform/ListesDisque.h"
 #include "startup/ParametrageRepertoires.h"
 #include "startup/Reglages.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
-#include "startup/ListesDisque.h"
+#include "platform/ListesDisque.h"
 #include "startup/ParametrageRepertoires.h"
 #include "startup/Reglages.h"
 #include "updates/Logiciels.h"
@@ -57,8 +57,9 @@ protected:
         écrire("répertoire", dossierSauvegarde);
         écrire("fichier de lancement", dossierSauvegarde + QStringLiteral("/MOI.SCL"));
         écrire("répertoire information", dossierSauvegarde);
-        if (!date.isNull())
+        if (!date.isNull()) {
             ASSERT_EQ(EcrireValeurRegistre(CléSérie, QStringLiteral("date"), date), 0);
+        }
     }
 
     // The folder dialog, driven: chooses `dossier` and presses OK (or closes when it is empty).
@@ -110,8 +111,9 @@ TEST_F(Réglages, PremierLancement)
             ASSERT_EQ(EcrireValeurRegistre(CléProgramme, QStringLiteral("joueur"), QStringLiteral("Paul")), 0);
             ASSERT_EQ(EcrireValeurRegistre(CléProgramme, QStringLiteral("langue"), QStringLiteral("x")), 0);
         }
-        if (cas == 2)
+        if (cas == 2) {
             ASSERT_EQ(EcrireValeurRegistre(CléProgramme, QStringLiteral("version"), QString()), 0);
+        }
 
         LireRéglages(*etat);
         const Etat& e = *etat;

@@ -19,8 +19,9 @@ void Installer(const QString& nom, const QString& version)
 {
     const QString clé = CléSérie + QStringLiteral("\\") + nom;
     ASSERT_EQ(CréerClé(clé), 0);
-    if (!version.isNull())
+    if (!version.isNull()) {
         ASSERT_EQ(EcrireValeurRegistre(clé, QStringLiteral("version"), version), 0);
+    }
 }
 
 class Logiciels : public FixtureValdorine {

@@ -1,4 +1,4 @@
-#include "data/Spécifiques.h"
+#include "data/Specifiques.h"
 
 void CompléterSpécifique(QString&) {}
 void CompléterSpécifique(int&) {}

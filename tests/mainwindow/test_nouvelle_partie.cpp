@@ -1,5 +1,5 @@
 // The new-game dialog: name, level, the first stage, cancel.
-#include "FixturePartie.h"
+#include "engine/FixturePartie.h"
 
 #include "data/AccesRegistre.h"
 #include "platform/Aide.h"
@@ -167,11 +167,11 @@ TEST_F(DialogueNouvellePartie, EntréeEstOKQuelQueSoitLeFocusEtÉchapEstAnnuler)
 TEST_F(DialogueNouvellePartie, LeDialogueNaNiRéductionNiAgrandissement)
 {
     lancer([](NouvellePartie& np) {
-        const Qt::WindowFlags f = np.windowFlags();
-        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
-        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
-        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+        const Qt::WindowFlags drapeaux = np.windowFlags();
+        EXPECT_TRUE(drapeaux.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(drapeaux.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(drapeaux.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(drapeaux.testFlag(Qt::WindowMaximizeButtonHint));
         np.BoutonAnnuler->click();
     });
 }

@@ -1,4 +1,4 @@
-#include "startup/ListesDisque.h"
+#include "platform/ListesDisque.h"
 
 #include <QDir>
 #include <QFileInfo>
