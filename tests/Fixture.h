@@ -2,6 +2,8 @@
 // A temporary program folder, registry folder and save folder per test; the seams are reset
 // between tests so that no test sees another's answers.
 #include "data/Etat.h"
+#include "data/FichierInfo.h"
+#include "data/Textes.h"
 #include "platform/Ecran.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
@@ -61,6 +63,20 @@ protected:
         FixerModesAffichage({});
         FixerPositionCurseur({});
         qunsetenv("CALVENOR_REGISTRE");
+    }
+
+    // The information file of a player who has played before (the catalogue's names and the
+    // default description), so that start-up has none to create.
+    void poserFichierInfo(const QString& dossier)
+    {
+        auto catalogue = std::make_unique<Etat>();
+        ChargerTextes(*catalogue);
+        ChargerObjets(*catalogue);
+        QStringList noms;
+        for (int k = 1; k <= NbFichesInfo; ++k)
+            noms << catalogue->Objets[k].Nom;
+        ASSERT_TRUE(EcrireFichierInfoParDéfaut(QDir(dossier).filePath(QStringLiteral("TORVANE.INF")), noms,
+                                               catalogue->Textes.value(103)));
     }
 
     // Copies a file that ships beside the program (torvane.pts, sounds) into the program folder.

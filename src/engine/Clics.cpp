@@ -6,6 +6,7 @@
 #include "engine/Partie.h"
 #include "engine/Regles.h"
 #include "mainwindow/EcranPrincipal.h"
+#include "mainwindow/Fiches.h"
 #include "mainwindow/OperationsEcran.h"
 #include "platform/Ecran.h"
 #include "platform/Messages.h"
@@ -44,7 +45,7 @@ void TraiterClicObjet(EcranPrincipal& f, int num)
         JouerSonJeu(f, f.SonFiche);
         e.NumObjetFiche = num;
         AfficherMarqueur(f, num, true);
-        // The information sheet opens here once it is part of the program.
+        OuvrirFicheObjet(f);
         AfficherMarqueur(f, num, false);
         return;
     case 1:
@@ -66,7 +67,7 @@ void TraiterClicObjet(EcranPrincipal& f, int num)
     if (e.ModeApprentissage) {
         JouerSonJeu(f, f.SonFiche);
         e.NumObjetFiche = num;
-        // The information sheet of a found object opens here once it is part of the program.
+        OuvrirFicheObjet(f);
         return;
     }
     if (e.Niveau == 4 && !o.Exclu)

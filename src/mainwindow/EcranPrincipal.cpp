@@ -4,6 +4,7 @@
 #include "engine/Classement.h"
 #include "engine/Clics.h"
 #include "engine/Partie.h"
+#include "mainwindow/Fiches.h"
 #include "mainwindow/OperationsEcran.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
@@ -316,9 +317,6 @@ void EcranPrincipal::construireMenus()
     MenuDéfaut->setEnabled(false);
     MenuRecharger->setEnabled(false);
     MenuDéfinir->setEnabled(false);
-    // Information folder and sheet editor: not offered by this version.
-    MenuInf->setEnabled(false);
-    MenuEditerInfo->setEnabled(false);
 }
 
 void EcranPrincipal::relierEvénements()
@@ -336,6 +334,8 @@ void EcranPrincipal::relierEvénements()
     connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(*this); });
     connect(FichierQuitter, &QAction::triggered, this, [this] { FichierQuitter_Click(); });
     connect(MenuSon, &QAction::triggered, this, [this] { MenuSon_Click(); });
+    connect(MenuInf, &QAction::triggered, this, [this] { MenuInf_Click(); });
+    connect(MenuEditerInfo, &QAction::triggered, this, [this] { EditerInformations(*this); });
     connect(ScoreEnCours, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, e.Niveau); });
     connect(ScoreFacile, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, 1); });
     connect(ScoreMoyen, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, 2); });
@@ -460,6 +460,12 @@ void EcranPrincipal::MenuSon_Click()
         e.SonActif = true;
         MenuSon->setText(e.Textes.value(157));
     }
+}
+
+void EcranPrincipal::MenuInf_Click()
+{
+    // The information file paths keep their start-up values until the next start.
+    ChoisirDossierInformation(*this);
 }
 
 void EcranPrincipal::cliquerCarte(QPoint global)

@@ -141,6 +141,7 @@ public:
     void CadreBouton2_Click();
     void FichierQuitter_Click();
     void MenuSon_Click();
+    void MenuInf_Click();
 
     // For tests: the click of a control delivered at a global (screen) position; the cursor
     // seam is set to that position, then the control's click handler runs.

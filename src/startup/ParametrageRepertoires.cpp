@@ -282,8 +282,8 @@ void ParamétrageRépertoires::Bouton_OK_Click()
     accept();
 }
 
-void AfficherParamétrageRépertoires(Etat& e, QWidget* parent)
+bool AfficherParamétrageRépertoires(Etat& e, QWidget* parent)
 {
     ParamétrageRépertoires dialogue(e, parent);
-    ExécuterModal(dialogue);
+    return ExécuterModal(dialogue) == QDialog::Accepted;
 }

@@ -1,0 +1,45 @@
+#include "mainwindow/Fiches.h"
+
+#include "engine/Classement.h"
+#include "infosheets/Edition.h"
+#include "infosheets/Pompe.h"
+#include "mainwindow/EcranPrincipal.h"
+#include "mainwindow/OperationsEcran.h"
+#include "startup/ParametrageRepertoires.h"
+
+namespace {
+constexpr int DemandeDossierInformation = 6;
+}
+
+void OuvrirFicheObjet(EcranPrincipal& f)
+{
+    const int n = f.e.NumObjetFiche;
+    RepèreFiche repère;
+    // The marker exists, placed even when hidden, for every object of the stage shown.
+    if (n >= 1 && n < f.inv.size()) {
+        const ImageCliquable* marqueur = f.inv[n];
+        repère.gauche = marqueur->mapToGlobal(QPoint(0, 0)).x();
+        repère.largeur = marqueur->width();
+    }
+    AfficherPompe(f.e, repère, [&f](int emplacement) { return f.graphismes.photo(emplacement); }, &f);
+}
+
+void EditerInformations(EcranPrincipal& f)
+{
+    Etat& e = f.e;
+    if (ConfirmerAbandon(f)) {
+        e.ModeJeu = 0;
+        e.ModeRévision = false;
+        MettreEnPageEcran(f);
+        MettreEnPageCarte(f);
+        AfficherTousMarqueurs(f);
+    }
+    // After No the game stays on the screen and goes on when the editor closes.
+    AfficherEdition(e, &f);
+}
+
+void ChoisirDossierInformation(EcranPrincipal& f)
+{
+    f.e.ModeDialogue = DemandeDossierInformation;
+    AfficherParamétrageRépertoires(f.e, &f);
+}
