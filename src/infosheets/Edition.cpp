@@ -51,7 +51,8 @@ Edition::Edition(Etat& état, QWidget* parent)
     , fichier_(TailleFicheInfo)
 {
     setObjectName(QStringLiteral("Edition"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A fixed-size window: a title and a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(LargeurEdition, HauteurEdition);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, RougeSombre);

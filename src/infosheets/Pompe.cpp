@@ -54,7 +54,8 @@ Pompe::Pompe(Etat& état, RepèreFiche repère, SourcePhotos photos, QWidget* pa
     , photos_(std::move(photos))
 {
     setObjectName(QStringLiteral("Pompe"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A fixed-size window: a title and a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(LargeurPompe, HauteurPompe);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, RougeSombre);
