@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -72,19 +71,11 @@ struct Révision {
         FixerEcran({});
     }
 
-    // The mouse pressed and released on the map picture at the object's point.
+    // A click on the map picture at the object's point, judged at the cursor.
     void cliquer()
     {
-        const QPoint global(e->OrigineCarte.left() + point.x() - f->BarreH->value(),
-                            e->OrigineCarte.top() + point.y() - f->BarreV->value());
-        FixerPositionCurseur([global] { return global; });
-        QWidget* image = f->ImageRégion[0];
-        QMouseEvent appui(QEvent::MouseButtonPress, point, image->mapToGlobal(point), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent relâche(QEvent::MouseButtonRelease, point, image->mapToGlobal(point), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(image, &appui);
-        QApplication::sendEvent(image, &relâche);
+        f->cliquerCarte(QPoint(e->OrigineCarte.left() + point.x() - f->BarreH->value(),
+                               e->OrigineCarte.top() + point.y() - f->BarreV->value()));
     }
 };
 
@@ -107,9 +98,7 @@ static void BM_CréerFichierInfo(benchmark::State& state)
     auto e = std::make_unique<Etat>();
     ChargerTextes(*e);
     ChargerObjets(*e);
-    QStringList noms;
-    for (int k = 1; k <= NbFichesInfo; ++k)
-        noms << e->Objets[k].Nom;
+    const QStringList noms = NomsFichesParDéfaut(*e);
     const QString chemin = QDir(dossier.path()).filePath(QStringLiteral("TORVANE.INF"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(EcrireFichierInfoParDéfaut(chemin, noms, e->Textes.value(103)));

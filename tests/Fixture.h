@@ -72,11 +72,8 @@ protected:
         auto catalogue = std::make_unique<Etat>();
         ChargerTextes(*catalogue);
         ChargerObjets(*catalogue);
-        QStringList noms;
-        for (int k = 1; k <= NbFichesInfo; ++k)
-            noms << catalogue->Objets[k].Nom;
-        ASSERT_TRUE(EcrireFichierInfoParDéfaut(QDir(dossier).filePath(QStringLiteral("TORVANE.INF")), noms,
-                                               catalogue->Textes.value(103)));
+        ASSERT_TRUE(EcrireFichierInfoParDéfaut(QDir(dossier).filePath(QStringLiteral("TORVANE.INF")),
+                                               NomsFichesParDéfaut(*catalogue), catalogue->Textes.value(103)));
     }
 
     // Copies a file that ships beside the program (torvane.pts, sounds) into the program folder.

@@ -100,6 +100,14 @@ TypeFiche LireFiche(FichierEnregistrements& fichier, int n)
     return DécoderFiche(lecteur.Octets());
 }
 
+QStringList NomsFichesParDéfaut(const Etat& e)
+{
+    QStringList noms;
+    for (int k = 1; k <= NbFichesInfo; ++k)
+        noms.append(e.Objets[k].Nom);
+    return noms;
+}
+
 bool EcrireFichierInfoParDéfaut(const QString& chemin, const QStringList& noms, const QString& texte)
 {
     FichierEnregistrements fichier(TailleFicheInfo);

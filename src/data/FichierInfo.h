@@ -4,6 +4,7 @@
 // many Windows-1252 bytes; line breaks in the description are CR LF; the rest is filler.
 // Reading never goes past a record, and never writes; a record that is missing or damaged reads
 // as an empty sheet.
+#include "data/Etat.h"
 #include "platform/FichierEnregistrements.h"
 
 #include <QByteArray>
@@ -52,6 +53,9 @@ ElémentEnregistrement ElémentFiche(const TypeFiche& fiche);
 bool EcrireFiche(FichierEnregistrements& fichier, int n, const TypeFiche& fiche);
 // Sheet n of an open file; past its end, an empty sheet.
 TypeFiche LireFiche(FichierEnregistrements& fichier, int n);
+
+// The names of a new file: the catalogue's, in the current language, record k for entry k.
+QStringList NomsFichesParDéfaut(const Etat& e);
 
 // Writes a whole new file: record k holds noms[k - 1] and the same description. The file appears
 // complete or not at all (written beside it, then renamed). False when it could not be written.

@@ -77,11 +77,8 @@ bool CréerFichierInfo(Etat& e, int j, QWidget* parent)
     const QString chemin = e.CheminsInfo[j];
     if (QFileInfo::exists(chemin))
         return true;
-    QStringList noms;
-    for (int k = 1; k <= NbFichesInfo; ++k)
-        noms.append(e.Objets[k].Nom);
     // A file that cannot be written is left out without a message; start-up goes on.
-    EcrireFichierInfoParDéfaut(chemin, noms, texte(e, TexteDescriptionDéfaut));
+    EcrireFichierInfoParDéfaut(chemin, NomsFichesParDéfaut(e), texte(e, TexteDescriptionDéfaut));
     return true;
 }
 

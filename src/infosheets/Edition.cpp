@@ -1,10 +1,9 @@
 #include "infosheets/Edition.h"
 
 #include "data/FichierInfo.h"
-#include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
-#include "platform/Polices.h"
+#include "infosheets/HabillageFiches.h"
 #include "setup/Centrage.h"
 
 #include <QLabel>
@@ -20,7 +19,6 @@ constexpr int TexteTitreEdition = 185;   // "Modification de la description des 
 constexpr int PremièreFiche = 1;
 constexpr int DernièreFiche = NbFichesInfo;
 
-const QColor RougeSombre(0x40, 0x00, 0x00);
 const QString TitreErreur = QStringLiteral("Erreur...");
 
 QPushButton* boutonIcône(QWidget* parent, const QString& image, const QString& nom, const QRect& place)
@@ -35,14 +33,6 @@ QPushButton* boutonIcône(QWidget* parent, const QString& image, const QString& 
     return b;
 }
 
-void rougeSombre(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, RougeSombre);
-    p.setColor(QPalette::Text, Qt::white);
-    w->setPalette(p);
-}
-
 }   // namespace
 
 Edition::Edition(Etat& état, QWidget* parent)
@@ -51,16 +41,8 @@ Edition::Edition(Etat& état, QWidget* parent)
     , fichier_(TailleFicheInfo)
 {
     setObjectName(QStringLiteral("Edition"));
-    // A fixed-size window: a title and a close box, nothing to minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(LargeurEdition, HauteurEdition);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, RougeSombre);
-    setPalette(fond);
-    setAutoFillBackground(true);
-    FixerSujetAide(this, SujetAideEdition);
-
-    const QFont police = Police(QStringLiteral("Times New Roman"), 12, false, true);
+    HabillerFenêtreFiche(*this, LargeurEdition, HauteurEdition, SujetAideEdition);
+    const QFont police = PoliceFiche();
 
     // Under the description box: seen only while that box is hidden.
     LBL_fichier = new QLabel(QStringLiteral("Fichier à éditer"), this);
@@ -71,19 +53,17 @@ Edition::Edition(Etat& état, QWidget* parent)
 
     LBL_Pays = new QLineEdit(this);
     LBL_Pays->setGeometry(16, 16, 369, 25);
-    LBL_Pays->setFont(police);
+    HabillerTexteFiche(*LBL_Pays);
     LBL_Pays->setAlignment(Qt::AlignCenter);
     LBL_Pays->setFocusPolicy(Qt::ClickFocus);   // not a tab stop
-    rougeSombre(LBL_Pays);
     LBL_Pays->hide();
 
     TXT_INFOS = new QPlainTextEdit(this);
     TXT_INFOS->setGeometry(32, 56, 337, 233);
-    TXT_INFOS->setFont(police);
+    HabillerTexteFiche(*TXT_INFOS);
     TXT_INFOS->setFocusPolicy(Qt::ClickFocus);
     TXT_INFOS->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TXT_INFOS->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rougeSombre(TXT_INFOS);
     TXT_INFOS->hide();
 
     BTN_Up = boutonIcône(this, QStringLiteral("premiere"), QStringLiteral("Première fiche"), QRect(32, 344, 33, 33));

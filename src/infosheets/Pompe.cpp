@@ -2,9 +2,8 @@
 
 #include "data/FichierInfo.h"
 #include "data/Textes.h"
-#include "platform/Aide.h"
 #include "platform/Modal.h"
-#include "platform/Polices.h"
+#include "infosheets/HabillageFiches.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,7 +20,6 @@ constexpr int MargePhoto = 8;
 constexpr int LargeurMaxPhoto = LargeurPompe - 2 * MargePhoto;
 constexpr int HauteurMaxPhoto = 300;
 
-const QColor RougeSombre(0x40, 0x00, 0x00);
 
 QPixmap ajusterPhoto(const QPixmap& photo)
 {
@@ -54,16 +52,8 @@ Pompe::Pompe(Etat& état, RepèreFiche repère, SourcePhotos photos, QWidget* pa
     , photos_(std::move(photos))
 {
     setObjectName(QStringLiteral("Pompe"));
-    // A fixed-size window: a title and a close box, nothing to minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(LargeurPompe, HauteurPompe);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, RougeSombre);
-    setPalette(fond);
-    setAutoFillBackground(true);
-    FixerSujetAide(this, SujetAidePompe);
-
-    const QFont police = Police(QStringLiteral("Times New Roman"), 12, false, true);
+    HabillerFenêtreFiche(*this, LargeurPompe, HauteurPompe, SujetAidePompe);
+    const QFont police = PoliceFiche();
 
     LBL_Pays = new QLabel(this);
     LBL_Pays->setGeometry(8, 8, 369, 25);
@@ -77,15 +67,11 @@ Pompe::Pompe(Etat& état, RepèreFiche repère, SourcePhotos photos, QWidget* pa
 
     TXT_INFOS = new QPlainTextEdit(this);
     TXT_INFOS->setGeometry(8, 136, 369, 233);
-    TXT_INFOS->setFont(police);
+    HabillerTexteFiche(*TXT_INFOS);
     TXT_INFOS->setReadOnly(true);
     TXT_INFOS->setFocusPolicy(Qt::ClickFocus);   // not a tab stop
     TXT_INFOS->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TXT_INFOS->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette texte = TXT_INFOS->palette();
-    texte.setColor(QPalette::Base, RougeSombre);
-    texte.setColor(QPalette::Text, Qt::white);
-    TXT_INFOS->setPalette(texte);
 
     BTN_OK = new QPushButton(QStringLiteral("OK"), this);
     BTN_OK->setGeometry(168, 464, 49, 25);
