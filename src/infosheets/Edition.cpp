@@ -97,9 +97,17 @@ void Edition::Form_Load()
     setWindowTitle(e.Textes.value(TexteTitreEdition));
 
     chemin_ = e.CheminsInfo.value(e.Langue);
-    // Created empty when missing. A file that cannot be written is still shown; its saves fail.
-    if (!fichier_.Ouvrir(chemin_, FichierEnregistrements::Mode::LectureEcriture))
+    // Created empty when missing. A file that cannot be written is shown for reading only: the
+    // player could not save, and so could not close the window, after a change.
+    if (!fichier_.Ouvrir(chemin_, FichierEnregistrements::Mode::LectureEcriture)) {
         fichier_.Ouvrir(chemin_, FichierEnregistrements::Mode::Lecture);
+        LBL_Pays->setReadOnly(true);
+        TXT_INFOS->setReadOnly(true);
+        Message(QStringLiteral("Le fichier d'information ne peut pas être modifié ; ses fiches sont seulement "
+                               "affichées : ")
+                    + chemin_,
+                IcôneMessage::Information, BoutonsMessage::OK, TitreErreur, this);
+    }
 
     MontrerFiche(PremièreFiche);
 

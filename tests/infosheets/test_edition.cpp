@@ -272,6 +272,28 @@ TEST_F(EditionFiches, FichierAbsentCrééVideEtFichesALeurPlace)
     EXPECT_EQ(ExtraireFiche(o, 5).Texte, "Fiche cinq");
 }
 
+TEST_F(EditionFiches, FichierQuiNePeutPasEtreEcritSeulementAffiché)
+{
+    EcranPrincipal& f = ouvrir();
+    // A path under a plain file: no file can be created there, even by root.
+    const QString bloqué = QDir(dossierSauvegarde).filePath(QStringLiteral("pas-un-dossier"));
+    QFile(bloqué).open(QIODevice::WriteOnly);
+    etat->CheminsInfo[1] = bloqué + QStringLiteral("/TORVANE.INF");
+    bool fermé = false;
+    ASSERT_TRUE(éditer(f, [&](Edition& d) {
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].texte.endsWith(etat->CheminsInfo[1]));
+        EXPECT_TRUE(d.TXT_INFOS->isReadOnly());
+        EXPECT_TRUE(d.LBL_Pays->isReadOnly());
+        d.BTN_Right->click();
+        EXPECT_EQ(d.NumFicheEdition, 2);
+        d.BTN_quit->click();
+        fermé = !d.isVisible();
+    }));
+    EXPECT_TRUE(fermé);
+    EXPECT_EQ(messages.size(), 1);
+}
+
 TEST_F(EditionFiches, RévisionFinieEtPartieGardéeSurNon)
 {
     EcranPrincipal& f = ouvrir();
