@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -67,16 +66,11 @@ struct Révision {
         InstallerRépondeurMessages({});
         InstallerEcouteSons({});
         InstallerPiloteModal({});
-        FixerPositionCurseur({});
         FixerEcran({});
     }
 
-    // A click on the map picture at the object's point, judged at the cursor.
-    void cliquer()
-    {
-        f->cliquerCarte(QPoint(e->OrigineCarte.left() + point.x() - f->BarreH->value(),
-                               e->OrigineCarte.top() + point.y() - f->BarreV->value()));
-    }
+    // A click on the map picture at the object's point, as its mouse event hands it over.
+    void cliquer() { f->ImageRégion_Click(0, point); }
 };
 
 }   // namespace

@@ -75,7 +75,6 @@ struct Table {
         InstallerRépondeurMessages({});
         InstallerEcouteSons({});
         InstallerPiloteModal({});
-        FixerPositionCurseur({});
         FixerEcran({});
     }
 
@@ -85,9 +84,6 @@ struct Table {
     void cliquer(QPoint carte)
     {
         const QPoint local(carte.x(), carte.y());
-        const QPoint global(e->OrigineCarte.left() + carte.x() - f->BarreH->value(),
-                            e->OrigineCarte.top() + carte.y() - f->BarreV->value());
-        FixerPositionCurseur([global] { return global; });
         QWidget* image = f->ImageRégion[0];
         QMouseEvent appui(QEvent::MouseButtonPress, local, image->mapToGlobal(local), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);

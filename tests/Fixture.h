@@ -61,7 +61,6 @@ protected:
         FixerAléa({});
         FixerEcran({});
         FixerModesAffichage({});
-        FixerPositionCurseur({});
         qunsetenv("CALVENOR_REGISTRE");
     }
 

@@ -59,6 +59,32 @@ struct TypeModeAffichage {
     std::int32_t Bits = 0;
 };
 
+// What the main window is doing (ModeJeu); 3 is never used. A stage in play is its own number.
+namespace Modes {
+constexpr int Aucun = 0;                  // no game
+constexpr int Fleuves = 1;                // playing stage 1, rivers and lakes
+constexpr int Montagnes = 2;              // playing stage 2, mountains and summits
+constexpr int DéfinirParamétrage = 4;     // a set-up being defined
+constexpr int AfficherParamétrage = 5;    // the current set-up shown
+constexpr int Révision = 6;
+}
+
+// The stages, in CarteAffichée, OrdreEtapes and the per-stage counts (0: none).
+namespace Etapes {
+constexpr int Aucune = 0;
+constexpr int Fleuves = 1;
+constexpr int Montagnes = 2;
+}
+
+// The levels (Niveau); 0 before the first game. Learning plays at Facile.
+namespace Niveaux {
+constexpr int Aucun = 0;
+constexpr int Facile = 1;
+constexpr int Moyen = 2;
+constexpr int Difficile = 3;
+constexpr int Expert = 4;
+}
+
 constexpr int NbObjetsTotal = 133;
 constexpr int MaxSegments = 26001;   // runs per hit-map layer
 constexpr int MaxLignes = 1143;      // entries of DébutLigne per layer
@@ -89,7 +115,7 @@ struct Etat {
     QString FichierPoints;
 
     // Game
-    int ModeJeu = 0;            // 0 none, 1-2 playing that stage, 4 defining a set-up, 5 showing one, 6 revision
+    int ModeJeu = Modes::Aucun;
     int CarteAffichée = 0;
     int Niveau = 0;
     bool ModeApprentissage = false;

@@ -2,55 +2,57 @@
 
 #include "data/FichierLancement.h"
 #include "engine/Regles.h"
-#include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/OperationsEcran.h"
-#include "platform/Messages.h"
-#include "platform/Modal.h"
-#include "setup/AffichageScores.h"
 
-bool ConfirmerAbandon(EcranPrincipal& f)
+bool ConfirmerAbandon(Etat& e, InterfaceEcran& écran)
 {
-    Etat& e = f.e;
     const bool enCours = PartieEnCours(e);
     if (enCours) {
-        if (Message(e.Textes.value(32), IcôneMessage::Question, BoutonsMessage::OuiNon, e.Textes.value(33), &f)
+        // "Confirmez-vous l'abandon de la partie en cours ?", "Partie en cours..."
+        if (écran.Message(e.Textes.value(32), IcôneMessage::Question, BoutonsMessage::OuiNon, e.Textes.value(33))
             != RéponseMessage::Oui)
             return false;
-        CalculerScorePartiel(f);
-        AfficherScore(f);
-        ClasserScore(f);
+        CalculerScorePartiel(e);
+        écran.AfficherScore();
+        ClasserScore(e, écran);
     }
-    MasquerMarqueurs(f);
-    MasquerZoneJeu(f);
+    écran.MasquerMarqueurs();
+    écran.MasquerZoneJeu();
     return true;
 }
 
-void CalculerScorePartiel(EcranPrincipal& f)
+void CalculerScorePartiel(Etat& e)
 {
-    f.e.Score = ScorePartiel(f.e);
+    e.Score = ScorePartiel(e);
 }
 
-void ClasserScore(EcranPrincipal& f)
+void ClasserScore(Etat& e, InterfaceEcran& écran)
 {
-    Etat& e = f.e;
-    if (e.AssistanceUtilisée) {
-        JouerSonJeu(f, f.SonPerdu);
-        Message(e.Textes.value(44), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(35), &f);
-    } else if (PlacerDansMeilleursScores(e, e.Niveau, e.Joueur, e.Score) == 0) {
-        JouerSonJeu(f, f.SonPerdu);
-        Message(e.Textes.value(43), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(35), &f);
-    } else {
-        JouerSonJeu(f, f.SonGagné);
+    auto message = [&](int texte, int titre) {
+        écran.Message(e.Textes.value(texte), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(titre));
+    };
+    // Titles: 35 "Bon pour un tour gratuit", 40 "Joli score dans la catégorie", 42 "Meilleur score".
+    switch (ClasserDansMeilleursScores(e)) {
+    case IssueClassement::AssistanceUtilisée:
+        écran.JouerSon(SonJeu::Perdu);
+        message(44, 35);   // "Votre score n'est pas enregistré puisque vous avez utilisé l'assistance"
+        break;
+    case IssueClassement::HorsDesDix:
+        écran.JouerSon(SonJeu::Perdu);
+        message(43, 35);   // "Désolé, votre performance ne vous amène pas parmi les dix meilleurs, ..."
+        break;
+    case IssueClassement::EntréeScorePositif:
+    case IssueClassement::EntréeScoreNégatif:
+        écran.JouerSon(SonJeu::Gagné);
         if (e.Score > 0)
-            Message(e.Textes.value(39), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(40), &f);
+            message(39, 40);   // "Bravo, vous figurez dans le top ten"
         else
-            Message(e.Textes.value(41), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(42), &f);
+            message(41, 42);   // "Vous pouvez mieux faire, mais vous figurez dans le top ten"
         EcrireFichierLancement(e, true);
+        break;
     }
 
     e.NiveauAffiché = e.Niveau;
     e.PartieTerminée = true;
     e.StatsDisponibles = true;
-    Affichage_scores fenêtre(e, &f);
-    ExécuterModal(fenêtre);
+    écran.OuvrirMeilleursScores();
 }

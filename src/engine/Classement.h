@@ -1,7 +1,8 @@
 #pragma once
 // Scoring of ended and abandoned games, and their place in the top ten.
-class EcranPrincipal;
+#include "data/Etat.h"
+#include "engine/InterfaceEcran.h"
 
-bool ConfirmerAbandon(EcranPrincipal& f);
-void CalculerScorePartiel(EcranPrincipal& f);
-void ClasserScore(EcranPrincipal& f);
+bool ConfirmerAbandon(Etat& e, InterfaceEcran& écran);
+void CalculerScorePartiel(Etat& e);
+void ClasserScore(Etat& e, InterfaceEcran& écran);

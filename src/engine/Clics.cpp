@@ -5,184 +5,156 @@
 #include "data/Textes.h"
 #include "engine/Partie.h"
 #include "engine/Regles.h"
-#include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/Fiches.h"
-#include "mainwindow/OperationsEcran.h"
-#include "platform/Ecran.h"
-#include "platform/Messages.h"
 
-#include <QIcon>
-#include <QPushButton>
-#include <QScrollBar>
-
-void TraiterClicCarte(EcranPrincipal& f, int couche)
+void TraiterClicCarte(Etat& e, InterfaceEcran& écran, int couche, QPoint point)
 {
-    Etat& e = f.e;
-    if (e.ModeJeu == 0)
+    if (e.ModeJeu == Modes::Aucun)
         return;
-    const QPoint curseur = PositionCurseur();
-    const int x = curseur.x() - e.OrigineCarte.left() + f.BarreH->value();
-    const int y = curseur.y() - e.OrigineCarte.top() + f.BarreV->value();
-    int num = ObjetSousPoint(e, couche, x, y);
+    int num = ObjetSousPoint(e, couche, point.x(), point.y());
     CompléterSpécifique(num);
-    if ((e.ModeJeu == 1 || e.ModeJeu == 2) && (e.Niveau == 2 || e.Niveau == 3)
-        && num != 0 && e.Objets[IndiceGlobal(e.CarteAffichée, num)].Placé)
+    if (!ClicRetenu(e, num))
         num = 0;
     if (num != 0)
-        TraiterClicObjet(f, num);
+        TraiterClicObjet(e, écran, num);
 }
 
-void TraiterClicObjet(EcranPrincipal& f, int num)
+void TraiterClicObjet(Etat& e, InterfaceEcran& écran, int num)
 {
-    Etat& e = f.e;
     TypeObjet& o = e.Objets[IndiceGlobal(e.CarteAffichée, num)];
-    switch (e.ModeJeu) {
-    case 4:
+    const JugementClic jugement = JugerClicObjet(e, num);
+    switch (jugement) {
+    case JugementClic::SansEffet:
+        return;
+    case JugementClic::BasculerSélection:
         o.Placé = !o.Placé;
-        AfficherMarqueur(f, num, false);
+        écran.AfficherMarqueur(num, false);
         return;
-    case 6:
-        JouerSonJeu(f, f.SonFiche);
+    case JugementClic::FicheEnRévision:
+        écran.JouerSon(SonJeu::Fiche);
         e.NumObjetFiche = num;
-        AfficherMarqueur(f, num, true);
-        OuvrirFicheObjet(f);
-        AfficherMarqueur(f, num, false);
+        écran.AfficherMarqueur(num, true);
+        écran.OuvrirFiche();
+        écran.AfficherMarqueur(num, false);
         return;
-    case 1:
-    case 2:
-        break;
     default:
-        return;
+        break;
     }
 
     e.PartieIntacte = false;
     CompléterSpécifique(num);
-    if (!o.Placé) {
-        if (num == e.NumObjetCherché)
-            TraiterBonneRéponse(f);
-        else
-            TraiterMauvaiseRéponse(f);
-        return;
-    }
-    if (e.ModeApprentissage) {
-        JouerSonJeu(f, f.SonFiche);
+    switch (jugement) {
+    case JugementClic::BonneRéponse:
+        TraiterBonneRéponse(e, écran);
+        break;
+    case JugementClic::MauvaiseRéponse:
+        TraiterMauvaiseRéponse(e, écran);
+        break;
+    case JugementClic::FicheObjetTrouvé:
+        écran.JouerSon(SonJeu::Fiche);
         e.NumObjetFiche = num;
-        OuvrirFicheObjet(f);
-        return;
+        écran.OuvrirFiche();
+        break;
+    default:
+        break;
     }
-    if (e.Niveau == 4 && !o.Exclu)
-        TraiterMauvaiseRéponse(f);
 }
 
-void TraiterBonneRéponse(EcranPrincipal& f)
+void TraiterBonneRéponse(Etat& e, InterfaceEcran& écran)
 {
-    Etat& e = f.e;
-    TypeObjet& o = e.Objets[IndiceGlobal(e.ModeJeu, e.NumObjetCherché)];
-    if (e.Niveau == 1)
-        f.BoutonPasse->hide();
+    const EffetBonneRéponse r = AppliquerBonneRéponse(e);
+    if (r.masquerPasse)
+        écran.MontrerBoutonPasse(false);
 
-    if (!e.AideActive) {
-        o.Placé = true;
-        AfficherMarqueur(f, e.NumObjetCherché, false);
-        --e.NbRestants[e.ModeJeu];
-        o.Trouvé[e.ModeJeu] = true;
-        AfficherReste(f, e.NbRestants[e.ModeJeu]);
-        if (e.NbRestants[e.ModeJeu] == 0) {
-            PasserEtapeSuivante(f);
+    if (r.trouvé) {
+        écran.AfficherMarqueur(e.NumObjetCherché, false);
+        écran.AfficherReste(e.NbRestants[e.ModeJeu]);
+        if (r.finEtape) {
+            PasserEtapeSuivante(e, écran);
             return;
         }
-        JouerSonJeu(f, f.SonBonneRéponse);
-        if (e.NbRestants[e.ModeJeu] == e.NbObjetsJoués[e.ModeJeu] - 1 && e.ModeApprentissage
-            && !e.ConseilAffiché) {
-            Message(e.Textes.value(137), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(17), &f);
-            e.ConseilAffiché = true;
+        écran.JouerSon(SonJeu::BonneRéponse);
+        if (r.conseil) {
+            // "En cliquant sur un fleuve, une rivière, une montagne ou un sommet déjà trouvé, vous
+            // ferez apparaître sa fiche descriptive. ...", title "A propos..."
+            écran.Message(e.Textes.value(137), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(17));
         }
-        ChoisirObjetSuivant(f);
+        ChoisirObjetSuivant(e, écran);
         e.NbErreurs = 0;
-        f.BoutonGruge->hide();
+        écran.MontrerBoutonGruge(false);
         return;
     }
 
-    e.AideActive = false;
-    SolderPénalités(f);
+    // Found after the lamp: charged, and left to find.
+    SolderPénalités(e, écran);
     if (e.Score > 0) {
-        AfficherMarqueur(f, e.NumObjetCherché, false);
-        JouerSonJeu(f, f.SonBonneRéponse);
-        ChoisirObjetSuivant(f);
+        écran.AfficherMarqueur(e.NumObjetCherché, false);
+        écran.JouerSon(SonJeu::BonneRéponse);
+        ChoisirObjetSuivant(e, écran);
         e.NbErreurs = 0;
-        f.BoutonGruge->hide();
+        écran.MontrerBoutonGruge(false);
     } else {
-        ArrêterPartie(f);
+        ArrêterPartie(e, écran);
     }
 }
 
-void TraiterMauvaiseRéponse(EcranPrincipal& f)
+void TraiterMauvaiseRéponse(Etat& e, InterfaceEcran& écran)
 {
-    Etat& e = f.e;
-    e.Score = RetirerPoints(f, e.Score, e.NbErreurs);
-    if (e.Score <= 0) {
-        ArrêterPartie(f);
+    const EffetErreur r = AppliquerErreur(e);
+    if (r.partiePerdue) {
+        ArrêterPartie(e, écran);
         return;
     }
-    AfficherScore(f);
-    ++e.NbErreurs;
-    if (e.NbErreurs <= 8) {
-        JouerSonJeu(f, f.SonErreur);
-        if (e.NbErreurs == 1 && e.Niveau == 1 && !e.ModeApprentissage)
-            f.BoutonPasse->show();
-        if (e.NbErreurs == 3 && e.ModeApprentissage)
-            f.BoutonGruge->show();
+    écran.AfficherScore();
+    if (!r.abandonObjet) {
+        écran.JouerSon(SonJeu::Erreur);
+        if (r.montrerPasse)
+            écran.MontrerBoutonPasse(true);
+        if (r.montrerLampe)
+            écran.MontrerBoutonGruge(true);
         return;
     }
 
-    JouerSonJeu(f, f.SonPerdu);
-    if (!e.AideActive) {
-        Message(e.Textes.value(38), IcôneMessage::Exclamation, BoutonsMessage::OK, e.Textes.value(37), &f);
+    // The ninth error, title "Resaisissez-vous !".
+    écran.JouerSon(SonJeu::Perdu);
+    if (!r.aideRetirée) {
+        // "On essaye voir autre chose pour redémarrer sur de bonnes bases"
+        écran.Message(e.Textes.value(38), IcôneMessage::Exclamation, BoutonsMessage::OK, e.Textes.value(37));
     } else {
-        Message(e.Textes.value(36), IcôneMessage::Exclamation, BoutonsMessage::OK, e.Textes.value(37), &f);
-        e.AideActive = false;
-        AfficherMarqueur(f, e.NumObjetCherché, false);
+        // "A quoi ça sert de vous aider ? La bonne réponse était surlignée !"
+        écran.Message(e.Textes.value(36), IcôneMessage::Exclamation, BoutonsMessage::OK, e.Textes.value(37));
+        écran.AfficherMarqueur(e.NumObjetCherché, false);
     }
-    e.NbErreurs = 0;
-    ChoisirObjetSuivant(f);
-    f.BoutonGruge->hide();
-    f.BoutonPasse->hide();
+    ChoisirObjetSuivant(e, écran);
+    écran.MontrerBoutonGruge(false);
+    écran.MontrerBoutonPasse(false);
 }
 
-std::int32_t RetirerPoints(EcranPrincipal& f, std::int32_t total, int n)
+void PasserObjet(Etat& e, InterfaceEcran& écran)
 {
-    return RetirerPoints(f.e, total, n);
-}
-
-void PasserObjet(EcranPrincipal& f)
-{
-    Etat& e = f.e;
-    for (int k = e.NbErreurs; k <= 8; ++k)
-        e.Score = RetirerPoints(f, e.Score, k);
+    ChargerPasse(e);
     if (e.Score > 0) {
-        AfficherScore(f);
-        JouerSonJeu(f, f.SonPerdu);
+        écran.AfficherScore();
+        écran.JouerSon(SonJeu::Perdu);
         e.NbErreurs = 0;
-        ChoisirObjetSuivant(f);
-        f.BoutonPasse->hide();
+        ChoisirObjetSuivant(e, écran);
+        écran.MontrerBoutonPasse(false);
     } else {
-        ArrêterPartie(f);
+        ArrêterPartie(e, écran);
     }
 }
 
-void UtiliserAssistance(EcranPrincipal& f)
+void UtiliserAssistance(Etat& e, InterfaceEcran& écran)
 {
-    Etat& e = f.e;
-    AmenerObjetEnVue(f, e.NumObjetCherché);
+    écran.AmenerObjetEnVue(e.NumObjetCherché);
     e.AideActive = true;
-    AfficherMarqueur(f, e.NumObjetCherché, false);
+    écran.AfficherMarqueur(e.NumObjetCherché, false);
     e.AssistanceUtilisée = true;
-    f.BoutonGruge->setIcon(QIcon(f.AmpouleEteinte->pixmap()));
+    écran.EteindreLampe();
 }
 
-std::int32_t SolderPénalités(EcranPrincipal& f)
+std::int32_t SolderPénalités(Etat& e, InterfaceEcran& écran)
 {
-    ChargerPénalitésEnAttente(f.e);
-    AfficherScore(f);
-    return f.e.Score;
+    ChargerPénalitésEnAttente(e);
+    écran.AfficherScore();
+    return e.Score;
 }

@@ -4,121 +4,98 @@
 #include "data/Textes.h"
 #include "engine/Classement.h"
 #include "engine/Regles.h"
-#include "mainwindow/EcranPrincipal.h"
-#include "mainwindow/NouvellePartie.h"
-#include "mainwindow/OperationsEcran.h"
-#include "platform/Aide.h"
-#include "platform/Messages.h"
-#include "platform/Modal.h"
 
-#include <QLabel>
+namespace {
+constexpr std::int32_t ScoreDeDépart = 999999;
+constexpr int SujetAideJeu = 10;
+}
 
-void LancerNouvellePartie(EcranPrincipal& f)
+void LancerNouvellePartie(Etat& e, InterfaceEcran& écran)
 {
-    Etat& e = f.e;
-    if (!ConfirmerAbandon(f))
+    if (!ConfirmerAbandon(e, écran))
         return;
-    PréparerEtape(f, 1);
-    PréparerEtape(f, 2);
-    FixerSujetAide(&f, 10);
+    PréparerEtape(e, Etapes::Fleuves);
+    PréparerEtape(e, Etapes::Montagnes);
+    écran.FixerSujetAide(SujetAideJeu);
 
-    {
-        NouvellePartie dialogue(f);
-        ExécuterModal(dialogue);
-    }
+    écran.DemanderNouvellePartie();
 
-    PlacerMarqueursEtape(f, e.ModeJeu);
-    DisposerEcranJeu(f);
-    if (e.ModeJeu != 0)
+    écran.PlacerMarqueursEtape(e.ModeJeu);
+    écran.DisposerEcranJeu();
+    if (e.ModeJeu != Modes::Aucun)
         EffacerStatistiques(e);
     e.PartieIntacte = true;
     e.ModeRévision = false;
     e.ConseilAffiché = false;
-    MettreEnPageCarte(f);
+    écran.MettreEnPageCarte();
 
-    if (e.ModeJeu == 0) {
-        MasquerZoneJeu(f);
-        MasquerMarqueurs(f);
+    if (e.ModeJeu == Modes::Aucun) {
+        écran.MasquerZoneJeu();
+        écran.MasquerMarqueurs();
         return;
     }
-    AfficherTousMarqueurs(f);
-    e.Score = 999999;
-    AfficherElémentsJeu(f);
-    AfficherScore(f);
-    AfficherReste(f, e.NbRestants[e.ModeJeu]);
-    ChoisirObjetSuivant(f);
+    écran.AfficherTousMarqueurs();
+    e.Score = ScoreDeDépart;
+    écran.AfficherElémentsJeu();
+    écran.AfficherScore();
+    écran.AfficherReste(e.NbRestants[e.ModeJeu]);
+    ChoisirObjetSuivant(e, écran);
 }
 
-void PréparerEtape(EcranPrincipal& f, int s)
+void ChoisirObjetSuivant(Etat& e, InterfaceEcran& écran)
 {
-    PréparerEtape(f.e, s);
-}
-
-void ChoisirObjetSuivant(EcranPrincipal& f)
-{
-    Etat& e = f.e;
     const int s = e.ModeJeu;
     const int c = TirerObjetSuivant(e);
     if (c == 0) {
         ActualiserSpécifique();
         return;
     }
-    f.TexteAChercher->setText(e.Objets[IndiceGlobal(s, c)].Nom);
-
-    // The photo at its natural size, cut to the name's width, centred under it when narrower.
-    const QPixmap& photo = f.graphismes.photo(IndicePhoto(s, c));
-    f.ImageRecherchée->FixerImage(photo);
-    QLabel* nom = f.TexteAChercher;
-    if (f.ImageRecherchée->width() > nom->width())
-        f.ImageRecherchée->setGeometry(nom->x(), f.ImageRecherchée->y(), nom->width(),
-                                       f.ImageRecherchée->height());
-    else
-        f.ImageRecherchée->move(nom->x() + (nom->width() - f.ImageRecherchée->width()) / 2,
-                                f.ImageRecherchée->y());
+    écran.MontrerObjetCherché(s, c);
     ActualiserSpécifique();
 }
 
-void PasserEtapeSuivante(EcranPrincipal& f)
+void PasserEtapeSuivante(Etat& e, InterfaceEcran& écran)
 {
-    Etat& e = f.e;
     const int suivante = EtapeSuivante(e);
-    if (suivante != 0) {
-        JouerSonJeu(f, f.SonGagné);
-        const QString début = e.ModeJeu == 1 ? e.Textes.value(21) : e.Textes.value(22);
-        const QString fin = suivante == 1 ? e.Textes.value(24) : e.Textes.value(25);
-        Message(début + fin, IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(20), &f);
+    if (suivante != Etapes::Aucune) {
+        écran.JouerSon(SonJeu::Gagné);
+        // "Après les fleuves, nous allons passer " / "Après les montagnes, nous allons passer ",
+        // then "aux fleuves...." / "aux montagnes....", title "Etape suivante".
+        const QString début = e.ModeJeu == Etapes::Fleuves ? e.Textes.value(21) : e.Textes.value(22);
+        const QString fin = suivante == Etapes::Fleuves ? e.Textes.value(24) : e.Textes.value(25);
+        écran.Message(début + fin, IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(20));
         e.ModeJeu = suivante;
-        PlacerMarqueursEtape(f, e.ModeJeu);
-        DisposerEcranJeu(f);
-        AfficherTousMarqueurs(f);
-        AfficherScore(f);
-        AfficherReste(f, e.NbRestants[e.ModeJeu]);
-        ChoisirObjetSuivant(f);
+        écran.PlacerMarqueursEtape(e.ModeJeu);
+        écran.DisposerEcranJeu();
+        écran.AfficherTousMarqueurs();
+        écran.AfficherScore();
+        écran.AfficherReste(e.NbRestants[e.ModeJeu]);
+        ChoisirObjetSuivant(e, écran);
         return;
     }
-    e.ModeJeu = 0;
-    ClasserScore(f);
-    DisposerEcranJeu(f);
-    PréparerEtape(f, 1);
-    PréparerEtape(f, 2);
+    e.ModeJeu = Modes::Aucun;
+    ClasserScore(e, écran);
+    écran.DisposerEcranJeu();
+    PréparerEtape(e, Etapes::Fleuves);
+    PréparerEtape(e, Etapes::Montagnes);
     e.PartieIntacte = true;
-    MasquerMarqueurs(f);
-    MasquerZoneJeu(f);
+    écran.MasquerMarqueurs();
+    écran.MasquerZoneJeu();
     e.PartieTerminée = true;
 }
 
-void ArrêterPartie(EcranPrincipal& f)
+void ArrêterPartie(Etat& e, InterfaceEcran& écran)
 {
-    Etat& e = f.e;
-    CalculerScorePartiel(f);
-    AfficherScore(f);
-    JouerSonJeu(f, f.SonPerdu);
-    Message(e.Textes.value(34), IcôneMessage::Critique, BoutonsMessage::OK, e.Textes.value(35), &f);
-    e.ModeJeu = 0;
-    ClasserScore(f);
-    DisposerEcranJeu(f);
+    CalculerScorePartiel(e);
+    écran.AfficherScore();
+    écran.JouerSon(SonJeu::Perdu);
+    // "On arrête là ... ; la partie est terminée", "Bon pour un tour gratuit"
+    écran.Message(e.Textes.value(34), IcôneMessage::Critique, BoutonsMessage::OK, e.Textes.value(35));
+    e.ModeJeu = Modes::Aucun;
+    ClasserScore(e, écran);
+    écran.DisposerEcranJeu();
     e.PartieIntacte = true;
-    MasquerMarqueurs(f);
-    MasquerZoneJeu(f);
+    écran.MasquerMarqueurs();
+    écran.MasquerZoneJeu();
     e.PartieTerminée = true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Game flow: new game, stages, the draw of the next object, the lost game.
-class EcranPrincipal;
+#include "data/Etat.h"
+#include "engine/InterfaceEcran.h"
 
-void LancerNouvellePartie(EcranPrincipal& f);
-void PréparerEtape(EcranPrincipal& f, int s);
-void ChoisirObjetSuivant(EcranPrincipal& f);
-void PasserEtapeSuivante(EcranPrincipal& f);
-void ArrêterPartie(EcranPrincipal& f);
+void LancerNouvellePartie(Etat& e, InterfaceEcran& écran);
+void ChoisirObjetSuivant(Etat& e, InterfaceEcran& écran);
+void PasserEtapeSuivante(Etat& e, InterfaceEcran& écran);
+void ArrêterPartie(Etat& e, InterfaceEcran& écran);

@@ -162,3 +162,183 @@ int PlacerDansMeilleursScores(Etat& e, int niveau, const QString& nom, std::int3
     table[r - 1] = TypeScore{nom, score};
     return r;
 }
+
+bool ClicRetenu(const Etat& e, int num)
+{
+    if (num == 0)
+        return false;
+    const bool enJeu = e.ModeJeu == Modes::Fleuves || e.ModeJeu == Modes::Montagnes;
+    const bool sansNiDéjàTrouvés = e.Niveau == Niveaux::Moyen || e.Niveau == Niveaux::Difficile;
+    return !(enJeu && sansNiDéjàTrouvés && e.Objets[IndiceGlobal(e.CarteAffichée, num)].Placé);
+}
+
+JugementClic JugerClicObjet(const Etat& e, int num)
+{
+    const TypeObjet& o = e.Objets[IndiceGlobal(e.CarteAffichée, num)];
+    switch (e.ModeJeu) {
+    case Modes::DéfinirParamétrage:
+        return JugementClic::BasculerSélection;
+    case Modes::Révision:
+        return JugementClic::FicheEnRévision;
+    case Modes::Fleuves:
+    case Modes::Montagnes:
+        break;
+    default:
+        return JugementClic::SansEffet;
+    }
+    if (!o.Placé)
+        return num == e.NumObjetCherché ? JugementClic::BonneRéponse : JugementClic::MauvaiseRéponse;
+    if (e.ModeApprentissage)
+        return JugementClic::FicheObjetTrouvé;
+    // Only Expert counts a found object as a mistake; one left out by the set-up never is.
+    if (e.Niveau == Niveaux::Expert && !o.Exclu)
+        return JugementClic::MauvaiseRéponse;
+    return JugementClic::Ignoré;
+}
+
+EffetErreur AppliquerErreur(Etat& e)
+{
+    EffetErreur r;
+    e.Score = RetirerPoints(e, e.Score, e.NbErreurs);
+    if (e.Score <= 0) {
+        r.partiePerdue = true;
+        return r;
+    }
+    ++e.NbErreurs;
+    if (e.NbErreurs <= 8) {
+        r.montrerPasse = e.NbErreurs == 1 && e.Niveau == Niveaux::Facile && !e.ModeApprentissage;
+        r.montrerLampe = e.NbErreurs == 3 && e.ModeApprentissage;
+        return r;
+    }
+    r.abandonObjet = true;
+    r.aideRetirée = e.AideActive;
+    e.AideActive = false;
+    e.NbErreurs = 0;
+    return r;
+}
+
+EffetBonneRéponse AppliquerBonneRéponse(Etat& e)
+{
+    EffetBonneRéponse r;
+    r.masquerPasse = e.Niveau == Niveaux::Facile;
+    if (e.AideActive) {
+        e.AideActive = false;
+        return r;
+    }
+    TypeObjet& o = e.Objets[IndiceGlobal(e.ModeJeu, e.NumObjetCherché)];
+    o.Placé = true;
+    --e.NbRestants[e.ModeJeu];
+    o.Trouvé[e.ModeJeu] = true;
+    r.trouvé = true;
+    if (e.NbRestants[e.ModeJeu] == 0) {
+        r.finEtape = true;
+        return r;
+    }
+    if (e.NbRestants[e.ModeJeu] == e.NbObjetsJoués[e.ModeJeu] - 1 && e.ModeApprentissage && !e.ConseilAffiché) {
+        r.conseil = true;
+        e.ConseilAffiché = true;
+    }
+    return r;
+}
+
+void ChargerPasse(Etat& e)
+{
+    for (int k = e.NbErreurs; k <= 8; ++k)
+        e.Score = RetirerPoints(e, e.Score, k);
+}
+
+VisibilitéMarqueurs VisibilitéMarqueur(const Etat& e, int i, bool fiche)
+{
+    using V = Visibilité;
+    auto montrée = [](bool oui) { return oui ? V::Montrée : V::Cachée; };
+    const TypeObjet& o = e.Objets[IndiceGlobal(e.CarteAffichée, i)];
+    const bool horsJeu = o.Exclu || o.Placé;
+    const bool indice = i == e.NumObjetCherché && e.ModeApprentissage && e.AideActive;
+    const bool surlignée = i == e.NumObjetFiche && fiche;
+
+    VisibilitéMarqueurs v;
+    switch (e.ModeJeu) {
+    case Modes::Aucun:
+        v.Pays = V::Cachée;
+        v.inv = V::Cachée;
+        break;
+    case Modes::Fleuves:
+        switch (e.Niveau) {
+        case Niveaux::Facile:
+            v.Pays = montrée(!indice && horsJeu);
+            v.inv = montrée(indice);
+            break;
+        case Niveaux::Moyen:
+            v.Pays = V::Cachée;
+            v.inv = montrée(horsJeu);
+            break;
+        case Niveaux::Difficile:
+        case Niveaux::Expert:
+            v.Pays = V::Cachée;
+            v.inv = V::Cachée;
+            break;
+        default:
+            break;
+        }
+        break;
+    case Modes::Montagnes:
+        switch (e.Niveau) {
+        case Niveaux::Facile:
+            if (indice) {
+                v.Pays = V::Cachée;
+                v.inv = V::Cachée;
+                v.Apprentissage = V::MontréeDevant;
+            } else {
+                v.Pays = montrée(horsJeu);
+                v.inv = montrée(!horsJeu);
+                v.Apprentissage = V::Cachée;
+            }
+            break;
+        case Niveaux::Moyen:
+            v.Pays = V::Cachée;
+            v.inv = montrée(!horsJeu);
+            break;
+        case Niveaux::Difficile:
+        case Niveaux::Expert:
+            v.Pays = V::Cachée;
+            v.inv = V::Montrée;
+            break;
+        default:
+            break;
+        }
+        break;
+    case Modes::DéfinirParamétrage:
+    case Modes::AfficherParamétrage:
+        // In the set-up modes Placé means left out of play.
+        v.Pays = montrée(!o.Placé);
+        v.inv = montrée(o.Placé);
+        break;
+    case Modes::Révision:
+        if (surlignée && e.CarteAffichée == Etapes::Montagnes) {
+            v.Pays = V::Cachée;
+            v.inv = V::Cachée;
+            v.Apprentissage = V::MontréeDevant;
+        } else if (surlignée) {
+            v.Pays = V::Cachée;
+            v.inv = V::MontréeDevant;
+        } else {
+            v.Pays = V::Montrée;
+            v.inv = V::Cachée;
+            if (e.CarteAffichée == Etapes::Montagnes)
+                v.Apprentissage = V::Cachée;
+        }
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+IssueClassement ClasserDansMeilleursScores(Etat& e)
+{
+    if (e.AssistanceUtilisée)
+        return IssueClassement::AssistanceUtilisée;
+    if (PlacerDansMeilleursScores(e, e.Niveau, e.Joueur, e.Score) == 0)
+        return IssueClassement::HorsDesDix;
+    return e.Score > 0 ? IssueClassement::EntréeScorePositif : IssueClassement::EntréeScoreNégatif;
+}

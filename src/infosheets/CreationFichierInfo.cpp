@@ -91,3 +91,9 @@ void CréerFichiersInfoManquants(Etat& e, QWidget* parent)
             return;
     }
 }
+
+void ChoisirDossierInformation(Etat& e, QWidget* parent)
+{
+    e.ModeDialogue = DemandeDossierInformation;
+    AfficherParamétrageRépertoires(e, parent);
+}

@@ -1,6 +1,7 @@
 // The score and count boxes, help, About, and revision mode.
 #include "engine/Classement.h"
 #include "engine/Partie.h"
+#include "engine/Regles.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
 #include "platform/Aide.h"
@@ -42,14 +43,14 @@ void AfficherAPropos(EcranPrincipal& f)
 void LancerRévision(EcranPrincipal& f, int c)
 {
     Etat& e = f.e;
-    if (!ConfirmerAbandon(f))
+    if (!ConfirmerAbandon(e, f.écran()))
         return;
     // The mode changes first: the screen is laid out for revision, and the found flags stay.
-    e.ModeJeu = 6;
-    e.Niveau = 1;
+    e.ModeJeu = Modes::Révision;
+    e.Niveau = Niveaux::Facile;
     DisposerEcranJeu(f);
-    PréparerEtape(f, 1);
-    PréparerEtape(f, 2);
+    PréparerEtape(e, Etapes::Fleuves);
+    PréparerEtape(e, Etapes::Montagnes);
     PlacerMarqueursEtape(f, c);
     e.PartieIntacte = true;
     MasquerZoneJeu(f);

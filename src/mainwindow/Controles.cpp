@@ -24,14 +24,23 @@ void ImageCliquable::mousePressEvent(QMouseEvent* ev)
     ev->accept();
 }
 
+void ImageCliquable::mouseDoubleClickEvent(QMouseEvent* ev)
+{
+    // The second press of a double-click (press, release, double-click, release) would make a
+    // second answer of the same gesture: it starts no click.
+    enfoncé = false;
+    ev->accept();
+}
+
 void ImageCliquable::mouseReleaseEvent(QMouseEvent* ev)
 {
     // A click is a press and a release of the left button over the same control.
-    const bool clic = enfoncé && ev->button() == Qt::LeftButton && rect().contains(ev->position().toPoint());
+    const QPoint position = ev->position().toPoint();
+    const bool clic = enfoncé && ev->button() == Qt::LeftButton && rect().contains(position);
     enfoncé = false;
     ev->accept();
     if (clic)
-        emit this->clic();
+        emit this->clic(position);
 }
 
 LigneGrise::LigneGrise(QWidget* parent) : QWidget(parent)

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QWidget>
 
-// An image control: an unstretched picture that takes its picture's size and reports clicks.
+// An image control: an unstretched picture that takes its picture's size and reports clicks, each
+// with the point of its mouse event in the control's pixels. A double-click is one click.
 class ImageCliquable : public QLabel {
     Q_OBJECT
 public:
@@ -12,10 +13,11 @@ public:
     void FixerImage(const QPixmap& image);
 
 signals:
-    void clic();
+    void clic(QPoint position);
 
 protected:
     void mousePressEvent(QMouseEvent* ev) override;
+    void mouseDoubleClickEvent(QMouseEvent* ev) override;
     void mouseReleaseEvent(QMouseEvent* ev) override;
 
 private:

@@ -4,13 +4,15 @@
 #include "engine/Classement.h"
 #include "engine/Clics.h"
 #include "engine/Partie.h"
+#include "engine/Regles.h"
+#include "infosheets/CreationFichierInfo.h"
 #include "mainwindow/Fiches.h"
+#include "mainwindow/InterfaceEcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "platform/Polices.h"
 #include "setup/Scores.h"
-#include "startup/Patience.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,7 +76,8 @@ QLabel* créerLabel(QWidget* parent, int x, int y, int l, int h)
 }
 }
 
-EcranPrincipal::EcranPrincipal(Etat& état, QWidget* parent) : QMainWindow(parent), e(état)
+EcranPrincipal::EcranPrincipal(Etat& état, QWidget* parent)
+    : QMainWindow(parent), e(état), interfaceJeu(std::make_unique<InterfaceEcranPrincipal>(*this))
 {
     setObjectName(QStringLiteral("EcranPrincipal"));
     setFont(Police(QStringLiteral("MS Sans Serif"), 8));
@@ -321,7 +324,8 @@ void EcranPrincipal::construireMenus()
 
 void EcranPrincipal::relierEvénements()
 {
-    connect(ImageRégion[0], &ImageCliquable::clic, this, [this] { ImageRégion_Click(0); });
+    connect(ImageRégion[0], &ImageCliquable::clic, this,
+            [this](QPoint p) { ImageRégion_Click(0, pointSurCarte(ImageRégion[0], p)); });
     connect(BarreH, &QScrollBar::valueChanged, this, [this] { BarreH_Change(); });
     connect(BarreV, &QScrollBar::valueChanged, this, [this] { BarreV_Change(); });
     connect(BoutonPasse, &QPushButton::clicked, this, [this] { BoutonPasse_Click(); });
@@ -331,17 +335,17 @@ void EcranPrincipal::relierEvénements()
     // The stage grid, OK and Annuler of the set-up panel belong to the set-up commands, which
     // this version does not offer: their controls stay hidden and unconnected.
 
-    connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(*this); });
+    connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(e, écran()); });
     connect(FichierQuitter, &QAction::triggered, this, [this] { FichierQuitter_Click(); });
     connect(MenuSon, &QAction::triggered, this, [this] { MenuSon_Click(); });
     connect(MenuInf, &QAction::triggered, this, [this] { MenuInf_Click(); });
     connect(MenuEditerInfo, &QAction::triggered, this, [this] { EditerInformations(*this); });
-    connect(ScoreEnCours, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, e.Niveau); });
-    connect(ScoreFacile, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, 1); });
-    connect(ScoreMoyen, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, 2); });
-    connect(ScoreDifficile, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, 3); });
-    connect(ScoreExpert, &QAction::triggered, this, [this] { AfficherMeilleursScores(*this, 4); });
-    connect(MenuRazScores, &QAction::triggered, this, [this] { RemettreScoresAZéro(*this); });
+    connect(ScoreEnCours, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, e.Niveau); });
+    connect(ScoreFacile, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, 1); });
+    connect(ScoreMoyen, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, 2); });
+    connect(ScoreDifficile, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, 3); });
+    connect(ScoreExpert, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, 4); });
+    connect(MenuRazScores, &QAction::triggered, this, [this] { RemettreScoresAZéro(e, this); });
     connect(MenuRévisionFleuves, &QAction::triggered, this, [this] { LancerRévision(*this, 1); });
     connect(MenuRévisionSommets, &QAction::triggered, this, [this] { LancerRévision(*this, 2); });
     connect(MenuFrançais, &QAction::triggered, this, [this] { ChangerLangue(*this, 1); });
@@ -357,13 +361,13 @@ ImageCliquable* EcranPrincipal::CréerMarqueur(TableauMarqueurs tableau, int ind
     m->hide();
     switch (tableau) {
     case TableauMarqueurs::Pays:
-        connect(m, &ImageCliquable::clic, this, [this, index] { Pays_Click(index); });
+        connect(m, &ImageCliquable::clic, this, [this, index, m](QPoint p) { Pays_Click(index, pointSurCarte(m, p)); });
         break;
     case TableauMarqueurs::inv:
-        connect(m, &ImageCliquable::clic, this, [this, index] { inv_Click(index); });
+        connect(m, &ImageCliquable::clic, this, [this, index, m](QPoint p) { inv_Click(index, pointSurCarte(m, p)); });
         break;
     case TableauMarqueurs::Apprentissage:
-        connect(m, &ImageCliquable::clic, this, [this, index] { Apprentissage_Click(index); });
+        connect(m, &ImageCliquable::clic, this, [this, index, m](QPoint p) { Apprentissage_Click(index, pointSurCarte(m, p)); });
         break;
     }
     return m;
@@ -381,32 +385,38 @@ void EcranPrincipal::Form_Load()
 
 void EcranPrincipal::Form_Activate()
 {
-    // The first activation closes the loading window; later ones find it closed.
-    FermerPatience();
+    // Start-up listens: the first activation closes the loading window.
+    emit activation();
 }
 
-void EcranPrincipal::ImageRégion_Click(int)
+QPoint EcranPrincipal::pointSurCarte(const QWidget* contrôle, QPoint point) const
 {
-    // The click is judged at the cursor, on the layer of the stage whose markers are shown.
-    if (e.CarteAffichée == 1)
-        TraiterClicCarte(*this, 0);
-    else if (e.CarteAffichée == 2)
-        TraiterClicCarte(*this, 1);
+    return ImageRégion[0]->mapFrom(carte, contrôle->mapTo(carte, point));
 }
 
-void EcranPrincipal::Pays_Click(int Index) { ImageRégion_Click(Index); }
-void EcranPrincipal::inv_Click(int Index) { ImageRégion_Click(Index); }
+void EcranPrincipal::ImageRégion_Click(int, QPoint point)
+{
+    // The layer of the stage whose markers are shown; nothing while none is.
+    if (e.CarteAffichée == Etapes::Fleuves)
+        TraiterClicCarte(e, écran(), 0, point);
+    else if (e.CarteAffichée == Etapes::Montagnes)
+        TraiterClicCarte(e, écran(), 1, point);
+}
 
-void EcranPrincipal::Apprentissage_Click(int)
+// A click on a marker is a click on the map at the same point: which marker plays no part.
+void EcranPrincipal::Pays_Click(int Index, QPoint point) { ImageRégion_Click(Index, point); }
+void EcranPrincipal::inv_Click(int Index, QPoint point) { ImageRégion_Click(Index, point); }
+
+void EcranPrincipal::Apprentissage_Click(int, QPoint point)
 {
     // Learning markers exist only for the mountains.
-    TraiterClicCarte(*this, 1);
+    TraiterClicCarte(e, écran(), 1, point);
 }
 
 void EcranPrincipal::BarreH_Change() { DéfilerHorizontalement(*this); }
 void EcranPrincipal::BarreV_Change() { DéfilerVerticalement(*this); }
-void EcranPrincipal::BoutonPasse_Click() { PasserObjet(*this); }
-void EcranPrincipal::BoutonGruge_Click() { UtiliserAssistance(*this); }
+void EcranPrincipal::BoutonPasse_Click() { PasserObjet(e, écran()); }
+void EcranPrincipal::BoutonGruge_Click() { UtiliserAssistance(e, écran()); }
 
 namespace {
 void basculerCarte(EcranPrincipal& f, int étape)
@@ -440,7 +450,7 @@ void EcranPrincipal::FichierQuitter_Click()
 
 bool EcranPrincipal::AccepterFin()
 {
-    if (!ConfirmerAbandon(*this))
+    if (!ConfirmerAbandon(e, écran()))
         return false;   // the game goes on as it was
     graphismes.Décharger();
     fermetureAutorisée = true;
@@ -465,23 +475,7 @@ void EcranPrincipal::MenuSon_Click()
 void EcranPrincipal::MenuInf_Click()
 {
     // The information file paths keep their start-up values until the next start.
-    ChoisirDossierInformation(*this);
-}
-
-void EcranPrincipal::cliquerCarte(QPoint global)
-{
-    FixerPositionCurseur([global] { return global; });
-    ImageRégion_Click(0);
-}
-
-void EcranPrincipal::cliquerMarqueur(TableauMarqueurs tableau, int index, QPoint global)
-{
-    FixerPositionCurseur([global] { return global; });
-    switch (tableau) {
-    case TableauMarqueurs::Pays: Pays_Click(index); break;
-    case TableauMarqueurs::inv: inv_Click(index); break;
-    case TableauMarqueurs::Apprentissage: Apprentissage_Click(index); break;
-    }
+    ChoisirDossierInformation(e, this);
 }
 
 void EcranPrincipal::changeEvent(QEvent* ev)

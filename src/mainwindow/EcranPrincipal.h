@@ -6,6 +6,7 @@
 // element 0 of the 1-based arrays is unused). Positions are pixels of the client area (the
 // central widget, below the menu bar).
 #include "data/Etat.h"
+#include "engine/InterfaceEcran.h"
 #include "mainwindow/Controles.h"
 #include "mainwindow/Graphismes.h"
 
@@ -13,6 +14,7 @@
 #include <QPoint>
 #include <QVector>
 #include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -36,6 +38,9 @@ public:
     ~EcranPrincipal() override;
 
     Etat& e;
+
+    // The window as the game procedures see it.
+    InterfaceEcran& écran() { return *interfaceJeu; }
 
     // The picture library.
     Graphismes graphismes;
@@ -126,13 +131,14 @@ public:
     enum class TableauMarqueurs { Pays, inv, Apprentissage };
     ImageCliquable* CréerMarqueur(TableauMarqueurs tableau, int index);
 
-    // Event handlers. A click is judged at the cursor position (PositionCurseur).
+    // Event handlers. A click carries the point of its mouse event, mapped to the map picture's
+    // pixels (the hit map's coordinates, scrolling included).
     void Form_Load();
     void Form_Activate();
-    void ImageRégion_Click(int Index);
-    void Pays_Click(int Index);
-    void inv_Click(int Index);
-    void Apprentissage_Click(int Index);
+    void ImageRégion_Click(int Index, QPoint point);
+    void Pays_Click(int Index, QPoint point);
+    void inv_Click(int Index, QPoint point);
+    void Apprentissage_Click(int Index, QPoint point);
     void BarreH_Change();
     void BarreV_Change();
     void BoutonPasse_Click();
@@ -143,16 +149,15 @@ public:
     void MenuSon_Click();
     void MenuInf_Click();
 
-    // For tests: the click of a control delivered at a global (screen) position; the cursor
-    // seam is set to that position, then the control's click handler runs.
-    void cliquerCarte(QPoint global);
-    void cliquerMarqueur(TableauMarqueurs tableau, int index, QPoint global);
-
     // The window was closed by Quit (the program then ends).
     bool Fermée() const { return fermée; }
 
     // The window manager's frame around the client area, once the window is on screen.
     QMargins MargesCadre() const { return margesCadre; }
+
+signals:
+    // Each activation of the window; the first one is the end of the start-up.
+    void activation();   // moc reads ASCII names only
 
 protected:
     void changeEvent(QEvent* ev) override;
@@ -161,6 +166,8 @@ protected:
     void resizeEvent(QResizeEvent* ev) override;
 
 private:
+    // A point of a control inside the viewport, in map pixels.
+    QPoint pointSurCarte(const QWidget* contrôle, QPoint point) const;
     void construireControles();
     void construireMenus();
     void relierEvénements();
@@ -171,5 +178,6 @@ private:
     bool miseEnPageEnCours = false;
     bool fermetureAutorisée = false;
     QMargins margesCadre;   // the window manager's frame around the client area, once known
+    std::unique_ptr<InterfaceEcran> interfaceJeu;
     friend void MettreEnPageCarte(EcranPrincipal& f);
 };

@@ -5,11 +5,6 @@
 #include "infosheets/Pompe.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
-#include "startup/ParametrageRepertoires.h"
-
-namespace {
-constexpr int DemandeDossierInformation = 6;
-}
 
 void OuvrirFicheObjet(EcranPrincipal& f)
 {
@@ -27,7 +22,7 @@ void OuvrirFicheObjet(EcranPrincipal& f)
 void EditerInformations(EcranPrincipal& f)
 {
     Etat& e = f.e;
-    if (ConfirmerAbandon(f)) {
+    if (ConfirmerAbandon(e, f.écran())) {
         e.ModeJeu = 0;
         e.ModeRévision = false;
         MettreEnPageEcran(f);
@@ -38,8 +33,3 @@ void EditerInformations(EcranPrincipal& f)
     AfficherEdition(e, &f);
 }
 
-void ChoisirDossierInformation(EcranPrincipal& f)
-{
-    f.e.ModeDialogue = DemandeDossierInformation;
-    AfficherParamétrageRépertoires(f.e, &f);
-}

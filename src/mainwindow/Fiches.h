@@ -1,6 +1,6 @@
 #pragma once
 // The information sheets reached from the main window: the sheet of an object clicked on the
-// map, the sheet editor command and the information folder command.
+// map, and the sheet editor command.
 class EcranPrincipal;
 
 // Opens the sheet of object e.NumObjetFiche of the stage shown, beside its marker, and returns
@@ -9,6 +9,3 @@ void OuvrirFicheObjet(EcranPrincipal& f);
 
 // Paramétrer > Editer les fiches d'information.
 void EditerInformations(EcranPrincipal& f);
-
-// Paramétrer > Définir le dossier du fichier d'information: the folder is used from the next start.
-void ChoisirDossierInformation(EcranPrincipal& f);

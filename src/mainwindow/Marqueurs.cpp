@@ -2,6 +2,7 @@
 #include "data/Spécifiques.h"
 #include "platform/Sablier.h"
 #include "data/Textes.h"
+#include "engine/Regles.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/OperationsEcran.h"
 
@@ -21,18 +22,19 @@ void placer(EcranPrincipal& f, ImageCliquable* m, const TypeObjet& o)
     m->move(f.ImageRégion[0]->pos() + QPoint(o.X, o.Y));
 }
 
-void montrer(ImageCliquable* m, bool visible)
-{
-    if (m)
-        m->setVisible(visible);
-}
-
-void montrerDevant(ImageCliquable* m)
+void appliquer(ImageCliquable* m, Visibilité v)
 {
     if (!m)
         return;
-    m->show();
-    m->raise();
+    switch (v) {
+    case Visibilité::Inchangée: break;
+    case Visibilité::Cachée: m->hide(); break;
+    case Visibilité::Montrée: m->show(); break;
+    case Visibilité::MontréeDevant:
+        m->show();
+        m->raise();
+        break;
+    }
 }
 }
 
@@ -99,91 +101,12 @@ void AfficherTousMarqueurs(EcranPrincipal& f)
 
 void AfficherMarqueur(EcranPrincipal& f, int i, bool fiche)
 {
-    const Etat& e = f.e;
     if (i < 1)
         return;
-    ImageCliquable* pays = i < f.Pays.size() ? f.Pays[i] : nullptr;
-    ImageCliquable* envers = i < f.inv.size() ? f.inv[i] : nullptr;
-    ImageCliquable* apprentissage = i < f.Apprentissage.size() ? f.Apprentissage[i] : nullptr;
-    const TypeObjet& o = e.Objets[IndiceGlobal(e.CarteAffichée, i)];
-    const bool horsJeu = o.Exclu || o.Placé;
-    const bool indice = i == e.NumObjetCherché && e.ModeApprentissage && e.AideActive;
-    const bool surlignée = i == e.NumObjetFiche && fiche;
-
-    switch (e.ModeJeu) {
-    case 0:
-        montrer(pays, false);
-        montrer(envers, false);
-        break;
-    case 1:
-        switch (e.Niveau) {
-        case 1:
-            montrer(pays, !indice && horsJeu);
-            montrer(envers, indice);
-            break;
-        case 2:
-            montrer(pays, false);
-            montrer(envers, horsJeu);
-            break;
-        case 3:
-        case 4:
-            montrer(pays, false);
-            montrer(envers, false);
-            break;
-        default:
-            break;
-        }
-        break;
-    case 2:
-        switch (e.Niveau) {
-        case 1:
-            if (indice) {
-                montrer(pays, false);
-                montrer(envers, false);
-                montrerDevant(apprentissage);
-            } else {
-                montrer(pays, horsJeu);
-                montrer(envers, !horsJeu);
-                montrer(apprentissage, false);
-            }
-            break;
-        case 2:
-            montrer(pays, false);
-            montrer(envers, !horsJeu);
-            break;
-        case 3:
-        case 4:
-            montrer(pays, false);
-            montrer(envers, true);
-            break;
-        default:
-            break;
-        }
-        break;
-    case 4:
-    case 5:
-        // In the set-up modes Placé means left out of play.
-        montrer(pays, !o.Placé);
-        montrer(envers, o.Placé);
-        break;
-    case 6:
-        if (surlignée && e.CarteAffichée == 2) {
-            montrer(pays, false);
-            montrer(envers, false);
-            montrerDevant(apprentissage);
-        } else if (surlignée) {
-            montrer(pays, false);
-            montrerDevant(envers);
-        } else {
-            montrer(pays, true);
-            montrer(envers, false);
-            if (e.CarteAffichée == 2)
-                montrer(apprentissage, false);
-        }
-        break;
-    default:
-        break;
-    }
+    const VisibilitéMarqueurs v = VisibilitéMarqueur(f.e, i, fiche);
+    appliquer(i < f.Pays.size() ? f.Pays[i] : nullptr, v.Pays);
+    appliquer(i < f.inv.size() ? f.inv[i] : nullptr, v.inv);
+    appliquer(i < f.Apprentissage.size() ? f.Apprentissage[i] : nullptr, v.Apprentissage);
     int n = i;
     CompléterSpécifique(n);
 }

@@ -152,6 +152,20 @@ void MasquerZoneJeu(EcranPrincipal& f)
     f.TexteAChercher->hide();
 }
 
+void MontrerObjetCherché(EcranPrincipal& f, int étape, int num)
+{
+    f.TexteAChercher->setText(f.e.Objets[IndiceGlobal(étape, num)].Nom);
+    const QPixmap& photo = f.graphismes.photo(IndicePhoto(étape, num));
+    f.ImageRecherchée->FixerImage(photo);
+    QLabel* nom = f.TexteAChercher;
+    if (f.ImageRecherchée->width() > nom->width())
+        f.ImageRecherchée->setGeometry(nom->x(), f.ImageRecherchée->y(), nom->width(),
+                                       f.ImageRecherchée->height());
+    else
+        f.ImageRecherchée->move(nom->x() + (nom->width() - f.ImageRecherchée->width()) / 2,
+                                f.ImageRecherchée->y());
+}
+
 void JouerSonJeu(EcranPrincipal& f, const QString& chemin)
 {
     if (f.e.SonActif)

@@ -7,7 +7,7 @@
 #include "platform/Polices.h"
 #include "data/AccesRegistre.h"
 #include "setup/Centrage.h"
-#include "startup/Reglages.h"
+#include "data/CleProgramme.h"
 
 #include <QEvent>
 #include <QGroupBox>

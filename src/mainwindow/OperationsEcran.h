@@ -10,6 +10,9 @@ void InitialiserEcranPrincipal(EcranPrincipal& f);
 void DisposerEcranJeu(EcranPrincipal& f);
 void AfficherElémentsJeu(EcranPrincipal& f);
 void MasquerZoneJeu(EcranPrincipal& f);
+// The asked object in the play column: its name, and its photo at its natural size, cut to the
+// name's width or centred under it.
+void MontrerObjetCherché(EcranPrincipal& f, int étape, int num);
 
 // Sounds: plays one of the window's five sound paths when the sound is on.
 void JouerSonJeu(EcranPrincipal& f, const QString& chemin);

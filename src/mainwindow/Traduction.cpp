@@ -7,7 +7,7 @@
 #include "mainwindow/OperationsEcran.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
-#include "startup/Reglages.h"
+#include "data/CleProgramme.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "platform/Ecran.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -13,11 +12,6 @@ std::function<InfosEcran()>& sourceEcran()
 std::function<QVector<ModeAffichage>()>& sourceModes()
 {
     static std::function<QVector<ModeAffichage>()> s;
-    return s;
-}
-std::function<QPoint()>& sourceCurseur()
-{
-    static std::function<QPoint()> s;
     return s;
 }
 }
@@ -47,9 +41,3 @@ QVector<ModeAffichage> ModesAffichage()
 void FixerEcran(std::function<InfosEcran()> s) { sourceEcran() = std::move(s); }
 void FixerModesAffichage(std::function<QVector<ModeAffichage>()> s) { sourceModes() = std::move(s); }
 
-QPoint PositionCurseur()
-{
-    return sourceCurseur() ? sourceCurseur()() : QCursor::pos();
-}
-
-void FixerPositionCurseur(std::function<QPoint()> s) { sourceCurseur() = std::move(s); }

@@ -1,5 +1,5 @@
 #pragma once
-// The screen: size, colour depth, desktop work area and display modes, and the cursor.
+// The screen: size, colour depth, desktop work area and display modes.
 #include <QPoint>
 #include <QRect>
 #include <QVector>
@@ -29,6 +29,3 @@ constexpr int TwipsParPixel = 15;
 void FixerEcran(std::function<InfosEcran()> source);                   // empty: the real screen
 void FixerModesAffichage(std::function<QVector<ModeAffichage>()> source);
 
-// The cursor position in screen pixels (tests can fix it).
-QPoint PositionCurseur();
-void FixerPositionCurseur(std::function<QPoint()> source);

@@ -1,22 +1,22 @@
 #include "setup/Scores.h"
 
 #include "data/FichierLancement.h"
-#include "mainwindow/EcranPrincipal.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "setup/AffichageScores.h"
 
-void AfficherMeilleursScores(EcranPrincipal& f, int niveau)
+void AfficherMeilleursScores(Etat& e, QWidget* parent, int niveau)
 {
-    f.e.NiveauAffiché = niveau;
-    Affichage_scores fenêtre(f.e, &f);
+    e.NiveauAffiché = niveau;
+    Affichage_scores fenêtre(e, parent);
     ExécuterModal(fenêtre);
 }
 
-void RemettreScoresAZéro(EcranPrincipal& f)
+void RemettreScoresAZéro(Etat& e, QWidget* parent)
 {
-    Etat& e = f.e;
-    if (Message(e.Textes.value(30), IcôneMessage::Question, BoutonsMessage::OuiNon, e.Textes.value(31), &f)
+    // "Confirmez-vous que vous voulez perdre définitivement la trace de vos performances ?",
+    // title "Remise à zéro des meilleurs scores".
+    if (Message(e.Textes.value(30), IcôneMessage::Question, BoutonsMessage::OuiNon, e.Textes.value(31), parent)
         != RéponseMessage::Oui)
         return;
     ViderMeilleursScores(e);

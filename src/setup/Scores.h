@@ -1,6 +1,10 @@
 #pragma once
-// The best-scores window and the Score menu's commands.
-class EcranPrincipal;
+// The best-scores window and the Score menu's commands, over a parent window.
+#include "data/Etat.h"
 
-void AfficherMeilleursScores(EcranPrincipal& f, int niveau);
-void RemettreScoresAZéro(EcranPrincipal& f);
+class QWidget;
+
+// The best-scores window of a level, modal.
+void AfficherMeilleursScores(Etat& e, QWidget* parent, int niveau);
+// Empties every table after the player's Yes, and rewrites the set-up file without them.
+void RemettreScoresAZéro(Etat& e, QWidget* parent);

@@ -34,6 +34,8 @@ EcranPrincipal* Main(Etat& e, const QString& dossierProgramme)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* fenêtre = new EcranPrincipal(e);
+    // The main window's first activation ends the wait: the loading window closes.
+    QObject::connect(fenêtre, &EcranPrincipal::activation, fenêtre, [] { FermerPatience(); });
     fenêtre->show();
     // A window shown takes the activation, whose first one closes the loading window; some
     // window managers do not give it unasked.

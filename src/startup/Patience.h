@@ -2,9 +2,9 @@
 // The loading window: greets the user while the main window loads, states the screen's
 // resolution and advises on the display mode (it never changes it).
 //
-// Life of the window: Main shows it modeless (the window deletes itself when closed); the main
-// window calls FermerPatience() at every activation, which closes it the first time and does
-// nothing afterwards. The window is found among the top-level windows by its name "Patience".
+// Life of the window: Main shows it modeless (the window deletes itself when closed), and calls
+// FermerPatience() at every activation of the main window, which closes it the first time and
+// does nothing afterwards. The window is found among the top-level windows by its name "Patience".
 #include "data/Etat.h"
 
 #include <QFont>

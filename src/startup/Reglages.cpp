@@ -13,8 +13,6 @@
 #include <QDir>
 #include <cmath>
 
-const QString CléProgramme = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\torvane");
-
 namespace {
 
 const QString NomFichierLancement = QStringLiteral("TORVANE.SCL");

@@ -1,15 +1,12 @@
 #pragma once
 // The settings the program keeps in the registry, read at start-up.
 //
-// Program key (CléProgramme): "version", "langue", "joueur", "répertoire",
-// "fichier de lancement", "répertoire information". Series key (CléSérie, updates/Logiciels.h):
+// Program key (CléProgramme, data/CleProgramme.h). Series key (CléSérie, updates/Logiciels.h):
 // "date", the day of the first run, of the last change of version or of the last news reminder.
+#include "data/CleProgramme.h"
 #include "data/Etat.h"
 
 #include <QString>
-
-// HKEY_CURRENT_USER\Software\Calvenor\torvane
-extern const QString CléProgramme;
 
 // The settings step: series list, first run or change of version, language and text table,
 // player, folders, news reminder every 60 days, system-event sounds last.

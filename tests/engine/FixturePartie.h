@@ -3,6 +3,7 @@
 // set-up file in the save folder, clicks made at map points where the hit map has each object,
 // the new-game dialog and the score windows driven as a player would.
 #include "Fixture.h"
+#include "mainwindow/Souris.h"
 
 #include "data/AccesRegistre.h"
 #include "data/CarteDesPoints.h"
@@ -187,12 +188,32 @@ protected:
             d.reject();
     }
 
-    // A click on the map picture at a point of the map (the cursor is put there first).
+    // The control under a point of the map, and the point in its pixels: the marker on top
+    // there, else the map picture (also for a point scrolled out of the viewport).
+    QWidget* contrôleSous(QPoint carte, QPoint& local) const
+    {
+        QWidget* vue = f->carte;
+        const QPoint dansVue = f->ImageRégion[0]->mapTo(vue, carte);
+        QWidget* cible = vue->rect().contains(dansVue) ? vue->childAt(dansVue) : nullptr;
+        if (!qobject_cast<ImageCliquable*>(cible))
+            cible = f->ImageRégion[0];
+        local = cible->mapFrom(vue, dansVue);
+        return cible;
+    }
+
+    // A click of the mouse on the map at a point of the map, on whatever lies there.
     void cliquerCarte(QPoint carte)
     {
-        const QPoint global(etat->OrigineCarte.left() + carte.x() - f->BarreH->value(),
-                            etat->OrigineCarte.top() + carte.y() - f->BarreV->value());
-        f->cliquerCarte(global);
+        QPoint local;
+        QWidget* cible = contrôleSous(carte, local);
+        CliquerSouris(cible, local);
+    }
+
+    void doubleCliquerCarte(QPoint carte)
+    {
+        QPoint local;
+        QWidget* cible = contrôleSous(carte, local);
+        DoubleCliquerSouris(cible, local);
     }
 
     // A click on object num of the stage whose markers are shown.

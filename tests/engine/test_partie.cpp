@@ -330,6 +330,43 @@ TEST_F(Partie, ExpertUnObjetTrouvéEstUneErreurUnObjetExcluEstIgnoré)
         << "charged to the object asked";
 }
 
+TEST_F(Partie, UnDoubleClicEstUnSeulClic)
+{
+    // Facile: a double-click on a wrong river costs 1 point, not 1 + 4.
+    nouvellePartie(Niveau::Facile);
+    ASSERT_EQ(etat->ModeJeu, 1);
+    const int autre = autreObjetATrouver();
+    ASSERT_NE(autre, 0);
+    doubleCliquerCarte((*points)[1][autre]);
+    EXPECT_EQ(etat->Score, 999998);
+    EXPECT_EQ(etat->NbErreurs, 1);
+    EXPECT_EQ(compterSons("carte_er.wav"), 1);
+    EXPECT_EQ(scoreAffiché(), QStringLiteral("999998"));
+
+    // On a found river, now shown by its named marker, a double-click is one click too: the
+    // marker's own press, release, double-click and release.
+    const int trouvé = etat->NumObjetCherché;
+    trouver();
+    ASSERT_FALSE(f->Pays[trouvé]->isHidden());
+    const int cherché = etat->NumObjetCherché;
+    doubleCliquerCarte((*points)[1][trouvé]);
+    EXPECT_EQ(etat->NumObjetCherché, cherché);
+    EXPECT_EQ(etat->Score, 999998);
+
+    // Expert: a double-click on the asked object finds it, and charges nothing to the next one.
+    réponses = {RéponseMessage::Oui};
+    nouvellePartie(Niveau::Expert);
+    ASSERT_EQ(etat->ModeJeu, 1);
+    const int demandé = etat->NumObjetCherché;
+    doubleCliquerCarte((*points)[1][demandé]);
+    EXPECT_TRUE(etat->Objets[demandé].Placé);
+    EXPECT_EQ(etat->NbRestants[1], 82);
+    EXPECT_EQ(etat->Score, 999999);
+    EXPECT_EQ(etat->NbErreurs, 0);
+    EXPECT_NE(etat->NumObjetCherché, demandé);
+    EXPECT_EQ(resteAffiché(), QStringLiteral("082"));
+}
+
 TEST_F(Partie, MoyenEtDifficileUnObjetDéjàPlacéEstSansEffet)
 {
     for (Niveau niveau : {Niveau::Moyen, Niveau::Difficile}) {
@@ -463,13 +500,13 @@ TEST_F(Partie, LaPhotoEstCoupéeALaLargeurDuNomOuCentréeSousLui)
     const int haut = photo->y();
 
     nom->resize(40, nom->height());
-    ChoisirObjetSuivant(*f);
+    ChoisirObjetSuivant(*etat, f->écran());
     const QPixmap& large = f->graphismes.photo(IndicePhoto(1, etat->NumObjetCherché));
     ASSERT_GT(large.width(), 40);
     EXPECT_EQ(photo->geometry(), QRect(nom->x(), haut, 40, large.height())) << "cut, left edges aligned";
 
     nom->resize(large.width() + 41, nom->height());
-    ChoisirObjetSuivant(*f);
+    ChoisirObjetSuivant(*etat, f->écran());
     const QPixmap& étroite = f->graphismes.photo(IndicePhoto(1, etat->NumObjetCherché));
     EXPECT_EQ(photo->size(), étroite.size()) << "natural size";
     EXPECT_EQ(photo->x(), nom->x() + (nom->width() - étroite.width()) / 2) << "centred under the name";

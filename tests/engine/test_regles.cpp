@@ -3,6 +3,7 @@
 #include "data/Etat.h"
 #include "data/Textes.h"
 #include "engine/Regles.h"
+#include "engine/TableVisibilite.h"
 #include "platform/Horloge.h"
 
 #include <gtest/gtest.h>
@@ -287,3 +288,274 @@ TEST(MeilleursScores, LesNomsSuiventLeurScoreQuandLeTableauDescend)
 }
 
 }   // namespace
+
+// Clicks ------------------------------------------------------------------------------------
+
+namespace {
+// Object 5 of the stage shown is asked; the click lands on an object in one of four states.
+enum class Objet { Cherché, AutreATrouver, Trouvé, Exclu };
+
+std::unique_ptr<Etat> EtatClic(int mode, int niveau, bool apprentissage, Objet objet, int carte = 1)
+{
+    auto e = std::make_unique<Etat>();
+    e->ModeJeu = mode;
+    e->Niveau = niveau;
+    e->ModeApprentissage = apprentissage;
+    e->CarteAffichée = carte;
+    e->NumObjetCherché = 5;
+    TypeObjet& o = e->Objets[IndiceGlobal(carte, objet == Objet::Cherché ? 5 : 9)];
+    o.Placé = objet == Objet::Trouvé || objet == Objet::Exclu;
+    o.Exclu = objet == Objet::Exclu;
+    return e;
+}
+}
+
+TEST(JugementDesClics, ParModeNiveauEtEtatDeLObjet)
+{
+    using J = JugementClic;
+    struct Cas {
+        int mode, niveau;
+        bool apprentissage;
+        Objet objet;
+        bool retenu;
+        J jugement;
+    };
+    const std::vector<Cas> cas{
+        // In play, every level: the asked object is right, another still to find is wrong.
+        {1, 1, false, Objet::Cherché, true, J::BonneRéponse},
+        {1, 1, false, Objet::AutreATrouver, true, J::MauvaiseRéponse},
+        {2, 2, false, Objet::Cherché, true, J::BonneRéponse},
+        {2, 3, false, Objet::AutreATrouver, true, J::MauvaiseRéponse},
+        {1, 4, false, Objet::AutreATrouver, true, J::MauvaiseRéponse},
+        {1, 1, true, Objet::Cherché, true, J::BonneRéponse},
+        // Found or left out: a sheet in learning, nothing at Facile, dropped by the hit test at
+        // Moyen and Difficile, a mistake at Expert unless left out by the set-up.
+        {1, 1, true, Objet::Trouvé, true, J::FicheObjetTrouvé},
+        {2, 1, true, Objet::Exclu, true, J::FicheObjetTrouvé},
+        {1, 1, false, Objet::Trouvé, true, J::Ignoré},
+        {2, 1, false, Objet::Exclu, true, J::Ignoré},
+        {1, 2, false, Objet::Trouvé, false, J::Ignoré},
+        {2, 2, false, Objet::Exclu, false, J::Ignoré},
+        {1, 3, false, Objet::Trouvé, false, J::Ignoré},
+        {1, 4, false, Objet::Trouvé, true, J::MauvaiseRéponse},
+        {2, 4, false, Objet::Exclu, true, J::Ignoré},
+        // Out of play: the set-up toggles, revision opens the sheet, the rest does nothing; the
+        // found objects are kept at every level there.
+        {4, 2, false, Objet::Trouvé, true, J::BasculerSélection},
+        {4, 0, false, Objet::AutreATrouver, true, J::BasculerSélection},
+        {5, 3, false, Objet::Exclu, true, J::SansEffet},
+        {6, 1, false, Objet::Trouvé, true, J::FicheEnRévision},
+        {6, 1, false, Objet::AutreATrouver, true, J::FicheEnRévision},
+        {0, 2, false, Objet::Trouvé, true, J::SansEffet},
+        {3, 1, false, Objet::Cherché, true, J::SansEffet},
+    };
+    for (const Cas& c : cas) {
+        for (int carte : {1, 2}) {
+            auto e = EtatClic(c.mode, c.niveau, c.apprentissage, c.objet, carte);
+            const int num = c.objet == Objet::Cherché ? 5 : 9;
+            SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", level " << c.niveau << ", learning "
+                                            << c.apprentissage << ", object " << static_cast<int>(c.objet)
+                                            << ", map " << carte);
+            EXPECT_EQ(ClicRetenu(*e, num), c.retenu);
+            if (c.retenu)
+                EXPECT_EQ(JugerClicObjet(*e, num), c.jugement);
+            EXPECT_FALSE(ClicRetenu(*e, 0)) << "no object";
+        }
+    }
+}
+
+TEST(JugementDesClics, LeJugementNeChangeRienALEtat)
+{
+    auto e = EtatClic(1, 4, false, Objet::Trouvé);
+    const auto objets = e->Objets;
+    EXPECT_EQ(JugerClicObjet(*e, 9), JugementClic::MauvaiseRéponse);
+    EXPECT_TRUE(e->PartieIntacte);
+    EXPECT_EQ(e->Score, 0);
+    EXPECT_EQ(e->Objets[9].Placé, objets[9].Placé);
+}
+
+// Answers -----------------------------------------------------------------------------------
+
+TEST(Erreurs, EffetsSelonLeRangDeLErreurLeNiveauEtLApprentissage)
+{
+    struct Cas {
+        const char* nom;
+        int erreurs, niveau;
+        bool apprentissage, aide;
+        std::int32_t score;
+        // expected
+        bool perdue, abandon, aideRetirée, passe, lampe;
+        int erreursAprès;
+        std::int32_t scoreAprès;
+    };
+    const std::vector<Cas> cas{
+        {"first error at Facile: the pass button", 0, 1, false, false, 999999, false, false, false, true, false, 1, 999998},
+        {"second error at Facile", 1, 1, false, false, 999998, false, false, false, false, false, 2, 999994},
+        {"first error at Moyen: no pass", 0, 2, false, false, 999999, false, false, false, false, false, 1, 999998},
+        {"first error in learning: no pass", 0, 1, true, false, 999999, false, false, false, false, false, 1, 999998},
+        {"third error in learning: the lamp", 2, 1, true, false, 999999, false, false, false, false, true, 3, 999983},
+        {"third error at Facile: no lamp", 2, 1, false, false, 999999, false, false, false, false, false, 3, 999983},
+        {"eighth error", 7, 4, false, false, 999999, false, false, false, false, false, 8, 983615},
+        {"ninth error: given up", 8, 3, false, false, 999999, false, true, false, false, false, 0, 934463},
+        {"ninth error after the lamp", 8, 1, true, true, 999999, false, true, true, false, false, 0, 934463},
+        {"a charge to exactly 0 loses", 4, 1, false, false, 256, true, false, false, false, false, 4, 0},
+        {"a charge below 0 loses", 8, 1, false, false, 100, true, false, false, false, false, 8, 100 - 65536},
+        {"one point left stays in play", 0, 1, false, false, 2, false, false, false, true, false, 1, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto e = EtatEnJeu(1, 5);
+        e->NbErreurs = c.erreurs;
+        e->Niveau = c.niveau;
+        e->ModeApprentissage = c.apprentissage;
+        e->AideActive = c.aide;
+        e->Score = c.score;
+        const EffetErreur r = AppliquerErreur(*e);
+        EXPECT_EQ(r.partiePerdue, c.perdue);
+        EXPECT_EQ(r.abandonObjet, c.abandon);
+        EXPECT_EQ(r.aideRetirée, c.aideRetirée);
+        EXPECT_EQ(r.montrerPasse, c.passe);
+        EXPECT_EQ(r.montrerLampe, c.lampe);
+        EXPECT_EQ(e->NbErreurs, c.erreursAprès);
+        EXPECT_EQ(e->Score, c.scoreAprès);
+        EXPECT_EQ(e->Objets[5].PointsPerdus[1], c.score - c.scoreAprès) << "charged to the asked object";
+        EXPECT_EQ(e->AideActive, c.aide && !c.abandon) << "the lamp goes off only at the ninth";
+        EXPECT_FALSE(e->Objets[5].Placé) << "a given-up object stays to find";
+    }
+}
+
+TEST(BonnesRéponses, TrouvéFinDEtapeConseilEtAprèsLaLampe)
+{
+    struct Cas {
+        const char* nom;
+        int niveau;
+        bool apprentissage, aide, conseilDéjà;
+        int restants, joués;
+        // expected
+        bool passe, trouvé, fin, conseil;
+        int restantsAprès;
+    };
+    const std::vector<Cas> cas{
+        {"Facile", 1, false, false, false, 83, 83, true, true, false, false, 82},
+        {"Expert", 4, false, false, false, 83, 83, false, true, false, false, 82},
+        {"the stage's last object", 2, false, false, false, 1, 83, false, true, true, false, 0},
+        {"first found in learning: the tip", 1, true, false, false, 50, 50, true, true, false, true, 49},
+        {"the tip once a game", 1, true, false, true, 50, 50, true, true, false, false, 49},
+        {"second found in learning: no tip", 1, true, false, false, 49, 50, true, true, false, false, 48},
+        {"after the lamp: left to find", 1, true, true, false, 50, 50, true, false, false, false, 50},
+        {"the last object after the lamp is not the stage's end", 1, true, true, false, 1, 50, true, false, false, false, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto e = EtatEnJeu(2, 7);
+        e->Niveau = c.niveau;
+        e->ModeApprentissage = c.apprentissage;
+        e->AideActive = c.aide;
+        e->ConseilAffiché = c.conseilDéjà;
+        e->NbRestants[2] = c.restants;
+        e->NbObjetsJoués[2] = c.joués;
+        const EffetBonneRéponse r = AppliquerBonneRéponse(*e);
+        EXPECT_EQ(r.masquerPasse, c.passe);
+        EXPECT_EQ(r.trouvé, c.trouvé);
+        EXPECT_EQ(r.finEtape, c.fin);
+        EXPECT_EQ(r.conseil, c.conseil);
+        EXPECT_EQ(e->NbRestants[2], c.restantsAprès);
+        const TypeObjet& o = e->Objets[IndiceGlobal(2, 7)];
+        EXPECT_EQ(o.Placé, c.trouvé);
+        EXPECT_EQ(o.Trouvé[2], c.trouvé);
+        EXPECT_FALSE(e->AideActive);
+        EXPECT_EQ(e->ConseilAffiché, c.conseilDéjà || c.conseil);
+        EXPECT_EQ(e->Score, 999999) << "the caller charges after the lamp";
+    }
+}
+
+TEST(BonnesRéponses, LaPasseChargeToutEncoreMêmeSousZéro)
+{
+    auto e = EtatEnJeu(1, 3);
+    e->NbErreurs = 2;
+    e->Score = 10;
+    ChargerPasse(*e);
+    EXPECT_EQ(e->Score, 10 - 87376);
+    EXPECT_EQ(e->Objets[3].PointsPerdus[0], 87376);
+}
+
+// Markers -----------------------------------------------------------------------------------
+
+TEST(VisibilitéDesMarqueurs, TableParModeNiveauEtEtatDeLObjet)
+{
+    const int i = 4;
+    auto attendu = [](V v, Visibilité obtenue) {
+        switch (v) {
+        case Inchangé: return obtenue == Visibilité::Inchangée;
+        case Caché: return obtenue == Visibilité::Cachée;
+        case Montré: return obtenue == Visibilité::Montrée || obtenue == Visibilité::MontréeDevant;
+        }
+        return false;
+    };
+    for (const LigneVisibilité& l : TableVisibilité()) {
+        SCOPED_TRACE(l.cas);
+        Etat e;
+        e.ModeJeu = l.mode;
+        e.Niveau = l.niveau;
+        e.CarteAffichée = l.carte;
+        e.ModeApprentissage = l.apprentissage;
+        e.AideActive = l.aide;
+        e.NumObjetCherché = i;
+        e.NumObjetFiche = i;
+        TypeObjet& o = e.Objets[IndiceGlobal(l.carte, i)];
+        o.Exclu = l.exclu;
+        o.Placé = l.placé;
+        const VisibilitéMarqueurs v = VisibilitéMarqueur(e, i, l.fiche);
+        EXPECT_TRUE(attendu(l.pays, v.Pays)) << "Pays";
+        EXPECT_TRUE(attendu(l.envers, v.inv)) << "inv";
+        EXPECT_TRUE(attendu(l.appr, v.Apprentissage)) << "Apprentissage";
+        // Only the hint on the mountains and the sheet's highlight come in front of the map.
+        const bool devant = (l.mode == 2 && l.aide) || (l.mode == 6 && l.fiche);
+        const int nbDevant = (v.Pays == Visibilité::MontréeDevant) + (v.inv == Visibilité::MontréeDevant)
+                             + (v.Apprentissage == Visibilité::MontréeDevant);
+        EXPECT_EQ(nbDevant, devant ? 1 : 0);
+        // The hint and the highlight are for object 4 only.
+        const VisibilitéMarqueurs autre = VisibilitéMarqueur(e, i + 1, l.fiche);
+        EXPECT_NE(autre.Apprentissage, Visibilité::MontréeDevant);
+        EXPECT_NE(autre.inv, Visibilité::MontréeDevant);
+    }
+}
+
+// End of a game -----------------------------------------------------------------------------
+
+TEST(Classement, IssueSelonLAssistanceLeTableauEtLeSigneDuScore)
+{
+    struct Cas {
+        const char* nom;
+        bool assistance;
+        int lignes;   // rows already in the Facile table, each worth 500000 + row
+        std::int32_t score;
+        IssueClassement issue;
+        int lignesAprès;
+    };
+    const std::vector<Cas> cas{
+        {"lamp used: never stored", true, 3, 999999, IssueClassement::AssistanceUtilisée, 3},
+        {"a finished game enters", false, 3, 999999, IssueClassement::EntréeScorePositif, 4},
+        {"a lost game enters a short table", false, 9, -300825, IssueClassement::EntréeScoreNégatif, 10},
+        {"a full table keeps a lower score out", false, 10, 100, IssueClassement::HorsDesDix, 10},
+        {"a full table takes a higher one", false, 10, 999999, IssueClassement::EntréeScorePositif, 10},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Etat e;
+        e.Niveau = 1;
+        e.Joueur = QStringLiteral("Léa");
+        e.AssistanceUtilisée = c.assistance;
+        e.Score = c.score;
+        for (int r = 0; r < c.lignes; ++r)
+            e.MeilleursScores[1][r] = TypeScore{QStringLiteral("X"), 500000 - r};
+        e.NbScores[1] = c.lignes;
+        EXPECT_EQ(ClasserDansMeilleursScores(e), c.issue);
+        EXPECT_EQ(e.NbScores[1], c.lignesAprès);
+        const bool entré = c.issue == IssueClassement::EntréeScorePositif || c.issue == IssueClassement::EntréeScoreNégatif;
+        bool présent = false;
+        for (int r = 0; r < e.NbScores[1]; ++r)
+            présent = présent || e.MeilleursScores[1][r].Nom == QStringLiteral("Léa");
+        EXPECT_EQ(présent, entré);
+    }
+}

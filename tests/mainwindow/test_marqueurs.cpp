@@ -1,14 +1,18 @@
 // The markers of the stage shown, the learning markers and the rule of their visibility.
 #include "FixtureEcran.h"
+#include "Souris.h"
+#include "engine/TableVisibilite.h"
+
+#include "data/CarteDesPoints.h"
+#include "engine/Regles.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QScrollBar>
 
 namespace {
 class Marqueurs : public FixtureEcran {};
 
-// Expected state of one marker: shown, hidden, or left as it was.
-enum V { Caché = 0, Montré = 1, Inchangé = -1 };
 
 bool visible(const QWidget* w) { return !w->isHidden(); }
 
@@ -28,46 +32,8 @@ TEST_F(Marqueurs, TableDeVisibilité)
 {
     EcranPrincipal& f = ouvrir();
     Etat& e = *etat;
-    struct Ligne {
-        const char* cas;
-        int mode, niveau, carte;
-        bool apprentissage, aide, fiche, exclu, placé;
-        V pays, envers, appr;
-    };
-    // Object 4 is the one asked / on the sheet; the hint is on only for it.
-    const Ligne lignes[] = {
-        {"0: aucun marqueur", 0, 1, 1, false, false, false, false, true, Caché, Caché, Inchangé},
-        {"1/1 indice", 1, 1, 1, true, true, false, false, false, Caché, Montré, Inchangé},
-        {"1/1 trouvé", 1, 1, 1, false, false, false, false, true, Montré, Caché, Inchangé},
-        {"1/1 exclu", 1, 1, 1, false, false, false, true, false, Montré, Caché, Inchangé},
-        {"1/1 à trouver", 1, 1, 1, false, false, false, false, false, Caché, Caché, Inchangé},
-        {"1/1 apprentissage sans aide", 1, 1, 1, true, false, false, false, false, Caché, Caché, Inchangé},
-        {"1/2 trouvé", 1, 2, 1, false, false, false, false, true, Caché, Montré, Inchangé},
-        {"1/2 exclu", 1, 2, 1, false, false, false, true, false, Caché, Montré, Inchangé},
-        {"1/2 à trouver", 1, 2, 1, false, false, false, false, false, Caché, Caché, Inchangé},
-        {"1/3 trouvé", 1, 3, 1, false, false, false, false, true, Caché, Caché, Inchangé},
-        {"1/4 à trouver", 1, 4, 1, false, false, false, false, false, Caché, Caché, Inchangé},
-        {"2/1 indice", 2, 1, 2, true, true, false, false, false, Caché, Caché, Montré},
-        {"2/1 trouvé", 2, 1, 2, false, false, false, false, true, Montré, Caché, Caché},
-        {"2/1 exclu", 2, 1, 2, true, false, false, true, false, Montré, Caché, Caché},
-        {"2/1 à trouver", 2, 1, 2, false, false, false, false, false, Caché, Montré, Caché},
-        {"2/2 trouvé", 2, 2, 2, false, false, false, false, true, Caché, Caché, Inchangé},
-        {"2/2 à trouver", 2, 2, 2, false, false, false, false, false, Caché, Montré, Inchangé},
-        {"2/3 trouvé", 2, 3, 2, false, false, false, false, true, Caché, Montré, Inchangé},
-        {"2/4 à trouver", 2, 4, 2, false, false, false, false, false, Caché, Montré, Inchangé},
-        {"1/0 autre niveau", 1, 0, 1, false, false, false, false, true, Inchangé, Inchangé, Inchangé},
-        {"2/5 autre niveau", 2, 5, 2, false, false, false, false, false, Inchangé, Inchangé, Inchangé},
-        {"3", 3, 1, 1, false, false, false, false, true, Inchangé, Inchangé, Inchangé},
-        {"4 joué", 4, 0, 1, false, false, false, true, false, Montré, Caché, Inchangé},
-        {"4 écarté", 4, 0, 1, false, false, false, false, true, Caché, Montré, Inchangé},
-        {"5 écarté", 5, 2, 2, false, false, false, false, true, Caché, Montré, Inchangé},
-        {"6 fiche, montagnes", 6, 1, 2, false, false, true, false, false, Caché, Caché, Montré},
-        {"6 fiche, fleuves", 6, 1, 1, false, false, true, false, false, Caché, Montré, Inchangé},
-        {"6 sans fiche, montagnes", 6, 1, 2, false, false, false, false, true, Montré, Caché, Caché},
-        {"6 sans fiche, fleuves", 6, 1, 1, false, false, false, true, false, Montré, Caché, Inchangé},
-    };
     const int i = 4;
-    for (const Ligne& l : lignes) {
+    for (const LigneVisibilité& l : TableVisibilité()) {
         SCOPED_TRACE(l.cas);
         e.ModeJeu = l.mode;
         e.Niveau = l.niveau;
@@ -244,30 +210,66 @@ TEST_F(Marqueurs, LaBibliothèqueSeChargeUneFoisEtNeLitPasLesCasesVides)
     EXPECT_FALSE(g.Chargé());
 }
 
-TEST_F(Marqueurs, UnClicSurUnMarqueurEstUnClicSurLaCarteAuCurseur)
+TEST_F(Marqueurs, UnClicSurUnMarqueurEstUnClicSurLaCarteAuPointDuClic)
 {
+    ASSERT_TRUE(copierFichierLivré(QStringLiteral("torvane.pts"), QStringLiteral("torvane.pts")));
+    ASSERT_TRUE(ChargerPoints(*etat));
     EcranPrincipal& f = ouvrir();
+    f.show();
     Etat& e = *etat;
-    // No stage on the map: nothing is asked of the cursor.
-    int lectures = 0;
-    PlacerMarqueursEtape(f, 0);
-    e.ModeJeu = 1;
-    f.ImageRégion_Click(0);
-    FixerPositionCurseur([&] { ++lectures; return QPoint(); });
-    f.ImageRégion_Click(0);
-    f.Pays_Click(1);
-    EXPECT_EQ(lectures, 0);
-
-    // A learning marker is judged on the mountains' layer whatever the map shows.
+    // Defining a set-up: a click on an object flips it in or out of play, once per click.
     e.ModeJeu = 4;
+    PréparerEtape(e, 1);
+    PréparerEtape(e, 2);
     PlacerMarqueursEtape(f, 1);
-    f.Apprentissage_Click(3);
-    EXPECT_GT(lectures, 0);
+    AfficherTousMarqueurs(f);
 
-    // cliquerCarte delivers the click at the given point.
-    const QPoint point = e.OrigineCarte.topLeft() + QPoint(10, 10);
-    f.cliquerCarte(point);
-    EXPECT_EQ(PositionCurseur(), point);
-    f.cliquerMarqueur(EcranPrincipal::TableauMarqueurs::inv, 2, point + QPoint(1, 1));
-    EXPECT_EQ(PositionCurseur(), point + QPoint(1, 1));
+    // The mouse on marker Pays(i): the object flipped is the one under the point of the map
+    // where the mouse was, whichever marker caught it.
+    auto objetSous = [&](QWidget* contrôle, QPoint local) {
+        const QPoint p = f.ImageRégion[0]->mapFrom(f.carte, contrôle->mapTo(f.carte, local));
+        return ObjetSousPoint(e, 0, p.x(), p.y());
+    };
+    int essais = 0;
+    for (int i = 1; i <= 83 && essais < 3; ++i) {
+        ImageCliquable* m = f.Pays[i];
+        ASSERT_FALSE(m->isHidden());
+        for (const QPoint local : {QPoint(1, 1), QPoint(m->width() / 2, m->height() / 2)}) {
+            const int sous = objetSous(m, local);
+            if (sous == 0)
+                continue;
+            const bool avant = e.Objets[sous].Placé;
+            CliquerSouris(m, local);
+            EXPECT_NE(e.Objets[sous].Placé, avant) << "marker " << i;
+            DoubleCliquerSouris(m, local);
+            EXPECT_EQ(e.Objets[sous].Placé, avant) << "a double-click flips it once, marker " << i;
+            ++essais;
+            break;
+        }
+    }
+    EXPECT_EQ(essais, 3);
+
+    // The map picture itself, scrolled: the point of the event, the scroll included.
+    ASSERT_FALSE(f.BarreV->isHidden());
+    f.BarreV->setValue(f.BarreV->maximum());
+    ImageCliquable* carte = f.ImageRégion[0];
+    for (int i = 1; i <= 83; ++i)
+        f.Pays[i]->hide();   // nothing over the map
+    QPoint local;
+    int sous = 0;
+    for (int y = f.BarreV->value() + 20; y < 1029 && sous == 0; y += 7)
+        for (int x = 20; x < 600 && sous == 0; x += 7)
+            if ((sous = ObjetSousPoint(e, 0, x, y)) != 0)
+                local = QPoint(x, y);
+    ASSERT_NE(sous, 0);
+    const bool avant = e.Objets[sous].Placé;
+    CliquerSouris(carte, local);
+    EXPECT_NE(e.Objets[sous].Placé, avant);
+
+    // With no stage on the map nothing is judged.
+    PlacerMarqueursEtape(f, 0);
+    const auto objets = e.Objets;
+    CliquerSouris(carte, QPoint(400, 400));
+    for (int k = 1; k <= 133; ++k)
+        EXPECT_EQ(e.Objets[k].Placé, objets[k].Placé);
 }

@@ -1,0 +1,3 @@
+#include "data/CleProgramme.h"
+
+const QString CléProgramme = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\torvane");
