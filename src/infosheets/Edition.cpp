@@ -1,9 +1,9 @@
 #include "infosheets/Edition.h"
 
 #include "data/FichierInfo.h"
+#include "infosheets/HabillageFiches.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
-#include "infosheets/HabillageFiches.h"
 #include "setup/Centrage.h"
 
 #include <QLabel>
@@ -42,14 +42,11 @@ Edition::Edition(Etat& état, QWidget* parent)
 {
     setObjectName(QStringLiteral("Edition"));
     HabillerFenêtreFiche(*this, LargeurEdition, HauteurEdition, SujetAideEdition);
-    const QFont police = PoliceFiche();
 
     // Under the description box: seen only while that box is hidden.
     LBL_fichier = new QLabel(QStringLiteral("Fichier à éditer"), this);
     LBL_fichier->setGeometry(72, 88, 265, 25);
-    LBL_fichier->setFont(police);
-    LBL_fichier->setAlignment(Qt::AlignCenter);
-    LBL_fichier->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background: transparent; }"));
+    HabillerEtiquetteFiche(*LBL_fichier);
 
     LBL_Pays = new QLineEdit(this);
     LBL_Pays->setGeometry(16, 16, 369, 25);

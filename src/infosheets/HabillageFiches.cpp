@@ -4,6 +4,7 @@
 #include "platform/Polices.h"
 
 #include <QDialog>
+#include <QLabel>
 
 void HabillerFenêtreFiche(QDialog& fenêtre, int largeur, int hauteur, int sujetAide)
 {
@@ -24,6 +25,14 @@ void HabillerTexteFiche(QWidget& boîte)
     p.setColor(QPalette::Base, RougeFiche);
     p.setColor(QPalette::Text, Qt::white);
     boîte.setPalette(p);
+}
+
+void HabillerEtiquetteFiche(QLabel& étiquette)
+{
+    étiquette.setFont(PoliceFiche());
+    étiquette.setAlignment(Qt::AlignCenter);
+    étiquette.setTextFormat(Qt::PlainText);
+    étiquette.setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background: transparent; }"));
 }
 
 QFont PoliceFiche()

@@ -2,8 +2,8 @@
 
 #include "data/FichierInfo.h"
 #include "data/Textes.h"
-#include "platform/Modal.h"
 #include "infosheets/HabillageFiches.h"
+#include "platform/Modal.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -53,14 +53,10 @@ Pompe::Pompe(Etat& état, RepèreFiche repère, SourcePhotos photos, QWidget* pa
 {
     setObjectName(QStringLiteral("Pompe"));
     HabillerFenêtreFiche(*this, LargeurPompe, HauteurPompe, SujetAidePompe);
-    const QFont police = PoliceFiche();
 
     LBL_Pays = new QLabel(this);
     LBL_Pays->setGeometry(8, 8, 369, 25);
-    LBL_Pays->setFont(police);
-    LBL_Pays->setAlignment(Qt::AlignCenter);
-    LBL_Pays->setTextFormat(Qt::PlainText);
-    LBL_Pays->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background: transparent; }"));
+    HabillerEtiquetteFiche(*LBL_Pays);
 
     IMG_Drapeau = new QLabel(this);
     IMG_Drapeau->move(MargePhoto, HautPhoto);
