@@ -84,9 +84,9 @@ protected:
             r.append(650 - r.size(), ' ');
             contenu += r;
         }
-        QFile f(fichier());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
+        QFile sortie(fichier());
+        ASSERT_TRUE(sortie.open(QIODevice::WriteOnly));
+        sortie.write(contenu);
     }
 
     void réviser(int étape)
@@ -152,7 +152,11 @@ TEST_F(Fiches, RévisionUnFichierEcritALaMainEtLeRepèreSurligné)
 {
     écrireFichier({{5, "Premi\xE8re ligne\r\nDeuxi\xE8me ligne\r\n\r\nQuatri\xE8me \x80 \x9C"},
                    {84, "Le massif le plus haut"}});
-    const QByteArray avant = [&] { QFile f(fichier()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray avant = [&] {
+        QFile entrée(fichier());
+        entrée.open(QIODevice::ReadOnly);
+        return entrée.readAll();
+    }();
     réviser(1);
     sons.clear();
     cliquerObjet(5);
@@ -220,10 +224,10 @@ TEST_F(Fiches, FichiersEndommagésOuAbsentsDonnentDesFichesVides)
     };
     réviser(1);
     for (const Cas& c : cas) {
-        QFile f(fichier());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(c.contenu);
-        f.close();
+        QFile sortie(fichier());
+        ASSERT_TRUE(sortie.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sortie.write(c.contenu);
+        sortie.close();
         vues.clear();
         cliquerObjet(40);
         ASSERT_EQ(vues.size(), 1) << c.quoi;
