@@ -17,7 +17,7 @@
 namespace {
 
 // The program folder of the benchmarks: the shipped hit map when it is there, otherwise a
-// synthetic one of the same size (1142 rows per layer, close to the run limit).
+// synthetic one of the same size (the map's rows in each layer).
 class DossierCarte {
 public:
     DossierCarte()
@@ -42,7 +42,7 @@ public:
         rec(0, 0, 4);
         std::mt19937 aléa(42);
         for (int couche = 0; couche <= 1; ++couche) {
-            for (int y = 0; y < 1142; ++y) {
+            for (int y = 0; y < NbLignesCarte; ++y) {
                 rec(y == 0 ? couche : 255, 0, 0);
                 int x = 0;
                 for (int i = 0; i < 22; ++i) {

@@ -12,6 +12,7 @@ constexpr int MaxCaractèresValeur = 255;   // the read buffer holds 256 bytes w
 struct CléOuverte {
     Registre::Ruche ruche;
     QStringList parties;
+    std::optional<QStringList> sousClés;   // read at the start of an enumeration
 };
 
 QHash<long, CléOuverte>& Handles()
@@ -41,19 +42,40 @@ QString SansBlancsAutour(const QString& texte)
     return texte.mid(début, fin - début);
 }
 
+// The hive and the key names below it; nothing for a path that names no key.
+std::optional<std::pair<Registre::Ruche, QStringList>> Analyser(const QString& chemin)
+{
+    QStringList parties = Découper(chemin);
+    if (parties.isEmpty() || parties.size() > MaxParties)
+        return std::nullopt;
+    const auto ruche = Registre::RucheNommée(parties.takeFirst());
+    if (!ruche)
+        return std::nullopt;
+    return std::make_pair(*ruche, parties);
+}
+
+int LireDans(const std::shared_ptr<const Registre::Contenu>& contenu, const QString& chemin, const QString& nom, QString& valeur)
+{
+    const auto clé = Analyser(chemin);
+    if (!clé || !contenu || !contenu->Existe(clé->second))
+        return -1;
+    const auto lu = contenu->Lire(clé->second, SansBlancsAutour(nom));
+    if (!lu || lu->size() > MaxCaractèresValeur)
+        return -2;
+    valeur = *lu;
+    return 0;
+}
+
 }   // namespace
 
 long OuvrirClé(const QString& chemin)
 {
-    QStringList parties = Découper(chemin);
-    if (parties.isEmpty() || parties.size() > MaxParties)
-        return -1;
-    const auto ruche = Registre::RucheNommée(parties.takeFirst());
-    if (!ruche || !Registre::Existe(*ruche, parties))
+    const auto analysé = Analyser(chemin);
+    if (!analysé || !Registre::Existe(analysé->first, analysé->second))
         return -1;
     static long prochain = 1;
     const long clé = prochain++;
-    Handles().insert(clé, CléOuverte{*ruche, parties});
+    Handles().insert(clé, CléOuverte{analysé->first, analysé->second, std::nullopt});
     return clé;
 }
 
@@ -75,26 +97,35 @@ int CréerClé(const QString& chemin)
 
 int LireValeurRegistre(const QString& chemin, const QString& nom, QString& valeur)
 {
-    const long clé = OuvrirClé(chemin);
-    if (clé == -1)
+    const auto clé = Analyser(chemin);
+    if (!clé)
         return -1;
-    const CléOuverte ouverte = Handles().value(clé);
-    FermerClé(clé);
-    const auto lu = Registre::Lire(ouverte.ruche, ouverte.parties, SansBlancsAutour(nom));
-    if (!lu || lu->size() > MaxCaractèresValeur)
-        return -2;
-    valeur = *lu;
-    return 0;
+    return LireDans(Registre::Charger(clé->first), chemin, nom, valeur);
 }
 
 int EcrireValeurRegistre(const QString& chemin, const QString& nom, const QString& valeur)
 {
-    const long clé = OuvrirClé(chemin);
-    if (clé == -1)
+    return EcrireValeursRegistre(chemin, {{nom, valeur}});
+}
+
+int EcrireValeursRegistre(const QString& chemin, const QList<QPair<QString, QString>>& valeurs)
+{
+    const auto clé = Analyser(chemin);
+    if (!clé || clé->first != Registre::Ruche::CurrentUser)
         return -1;
-    const CléOuverte ouverte = Handles().value(clé);
-    FermerClé(clé);
-    return Registre::Ecrire(ouverte.ruche, ouverte.parties, nom, valeur) ? 0 : -2;
+    int résultat = -2;
+    Registre::Modifier(clé->first, [&](Registre::Contenu& c) {
+        if (!c.Existe(clé->second)) {
+            résultat = -1;
+            return false;
+        }
+        for (const auto& [nom, valeur] : valeurs)
+            c.Ecrire(clé->second, nom, valeur);
+        résultat = 0;
+        return true;
+    });
+    // The hive read but not written back: the values are not stored.
+    return résultat;
 }
 
 int EcrireValeurRegistreBis(const QString& chemin, const QString& nom, const QString& valeur)
@@ -104,12 +135,38 @@ int EcrireValeurRegistreBis(const QString& chemin, const QString& nom, const QSt
 
 int EnumérerSousClé(long clé, int index, QString& nom)
 {
-    const auto it = Handles().constFind(clé);
-    if (it == Handles().cend() || index < 0)
+    const auto it = Handles().find(clé);
+    if (it == Handles().end() || index < 0)
         return -1;
-    const auto noms = Registre::SousClés(it->ruche, it->parties);
-    if (!noms || index >= noms->size())
+    // The list is read once, at the first index, and the enumeration goes through that reading.
+    if (index == 0 || !it->sousClés)
+        it->sousClés = Registre::SousClés(it->ruche, it->parties);
+    if (!it->sousClés || index >= it->sousClés->size())
         return -1;
-    nom = noms->at(index);
+    nom = it->sousClés->at(index);
+    return 0;
+}
+
+RegistreLu::RegistreLu() : contenu_(Registre::Charger(Registre::Ruche::CurrentUser))
+{
+}
+
+int RegistreLu::LireValeur(const QString& chemin, const QString& nom, QString& valeur) const
+{
+    const auto clé = Analyser(chemin);
+    if (clé && clé->first != Registre::Ruche::CurrentUser)
+        return -1;
+    return LireDans(contenu_, chemin, nom, valeur);
+}
+
+int RegistreLu::SousClés(const QString& chemin, QStringList& noms) const
+{
+    const auto clé = Analyser(chemin);
+    if (!clé || clé->first != Registre::Ruche::CurrentUser || !contenu_)
+        return -1;
+    const auto lues = contenu_->SousClés(clé->second);
+    if (!lues)
+        return -1;
+    noms = *lues;
     return 0;
 }

@@ -2,7 +2,12 @@
 // Text values under a registry key named by its full path, e.g.
 // "HKEY_CURRENT_USER\Software\Calvenor\torvane". Nothing here shows a message; the value
 // operations answer 0 (done), -1 (the key cannot be opened) or -2 (the value cannot be read or written).
+#include "platform/Registre.h"
+
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <memory>
 
 // An open key's handle, to be closed with FermerClé; -1 when the key cannot be opened.
 long OuvrirClé(const QString& chemin);
@@ -19,3 +24,19 @@ int EcrireValeurRegistreBis(const QString& chemin, const QString& nom, const QSt
 // Name of subkey `index` (from 0, in the registry's order) of an open key: 0 and `nom`, or -1
 // past the last subkey or for a handle that is not open.
 int EnumérerSousClé(long clé, int index, QString& nom);
+
+// Several values of one key written in one rewrite of the file: 0, -1 or -2 as EcrireValeurRegistre.
+int EcrireValeursRegistre(const QString& chemin, const QList<QPair<QString, QString>>& valeurs);
+
+// The registry read once, for a caller that looks at many values at one time; each answer is
+// the one LireValeurRegistre or the enumeration of subkeys would give.
+class RegistreLu {
+public:
+    RegistreLu();
+    int LireValeur(const QString& chemin, const QString& nom, QString& valeur) const;
+    // The names of the key's subkeys in the registry's order; -1 when the key cannot be opened.
+    int SousClés(const QString& chemin, QStringList& noms) const;
+
+private:
+    std::shared_ptr<const Registre::Contenu> contenu_;
+};

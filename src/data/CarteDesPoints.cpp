@@ -1,16 +1,20 @@
 #include "data/CarteDesPoints.h"
 #include "data/Chemins.h"
 #include "platform/FichierEnregistrements.h"
+#include "platform/FichiersSurs.h"
 #include "platform/Messages.h"
 
-#include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr int TailleEnregistrement = 4;
 constexpr int CoucheCourante = 255;
 constexpr int DernièreLigne = MaxLignes - 2;   // row y needs DébutLigne(y + 1)
+// The largest map: the header, then per layer every row mark and as many runs as the tables hold
+// (a partial record at the end is not read).
+constexpr qint64 TailleMax = TailleEnregistrement * (1 + 2 * (NbLignesCarte + MaxSegments)) + TailleEnregistrement - 1;
 
 bool Malformé(Etat& e)
 {
@@ -23,14 +27,17 @@ bool Malformé(Etat& e)
 bool ChargerPoints(Etat& e)
 {
     e.FichierPoints = CheminComplet(e.CheminProgramme, QStringLiteral("torvane.pts"));
-    if (!QFileInfo::exists(e.FichierPoints)) {
+    QByteArray contenu;
+    const IssueLecture issue = LireFichierBorné(e.FichierPoints, TailleMax, contenu);
+    if (issue == IssueLecture::Absent) {
         Message(e.Textes.value(132), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(46));
         return false;
     }
-
+    // A file that cannot be read, a pipe or a device, one larger than any map, and an empty one
+    // (no header) cannot be interpreted either.
     FichierEnregistrements fichier(TailleEnregistrement);
-    // A file that cannot be read, and an empty one (no header), cannot be interpreted either.
-    if (!fichier.Ouvrir(e.FichierPoints, FichierEnregistrements::Mode::Lecture) || fichier.NombreEnregistrements() == 0)
+    fichier.OuvrirDonnées(contenu);
+    if (issue != IssueLecture::Lu || fichier.NombreEnregistrements() == 0)
         return Malformé(e);
 
     for (auto& débuts : e.DébutLigne)
@@ -42,6 +49,13 @@ bool ChargerPoints(Etat& e)
     int couche = -1;          // none yet
     int ligne = -1;
     int nbSegments = 0;
+    std::array<int, 2> lignesLues{-1, -1};   // per layer, once it is closed; -1 while never opened
+    auto fermerCouche = [&] {
+        if (couche >= 0) {
+            e.DébutLigne[couche][ligne + 1] = static_cast<std::int16_t>(nbSegments);
+            lignesLues[couche] = ligne + 1;
+        }
+    };
     const qint64 total = fichier.NombreEnregistrements();
     for (qint64 k = 0; k < total; ++k) {
         LecteurEnregistrement lecteur;
@@ -50,10 +64,10 @@ bool ChargerPoints(Etat& e)
             return Malformé(e);
 
         if (s.Couche != CoucheCourante && s.Couche != couche) {
-            if (s.Couche > 1)
+            // A layer that comes back would be filled again over its first pass.
+            if (s.Couche > 1 || lignesLues[s.Couche] >= 0)
                 return Malformé(e);
-            if (couche >= 0)
-                e.DébutLigne[couche][ligne + 1] = static_cast<std::int16_t>(nbSegments);
+            fermerCouche();
             couche = s.Couche;
             ligne = -1;
             nbSegments = 0;
@@ -67,7 +81,7 @@ bool ChargerPoints(Etat& e)
         if (couche < 0)
             return Malformé(e);
         if (s.X == 0 && s.Objet == 0) {
-            if (ligne >= DernièreLigne)
+            if (ligne >= std::min(DernièreLigne, NbLignesCarte - 1))
                 return Malformé(e);
             ++ligne;
             e.DébutLigne[couche][ligne] = static_cast<std::int16_t>(nbSegments);
@@ -78,8 +92,11 @@ bool ChargerPoints(Etat& e)
             ++nbSegments;
         }
     }
-    if (couche >= 0)
-        e.DébutLigne[couche][ligne + 1] = static_cast<std::int16_t>(nbSegments);
+    fermerCouche();
+    // Both layers, each with every row of the map: a cut file would leave part of the map dead.
+    for (const int lignes : lignesLues)
+        if (lignes != NbLignesCarte)
+            return Malformé(e);
     return true;
 }
 

@@ -30,11 +30,54 @@ void ParamétrageParDéfaut(Etat& e)
         e.Objets[k].Exclu = false;
 }
 
-// The version text of the file's first record; false when it cannot be read.
-bool LireVersion(const QString& chemin, QString& version)
+// The largest well-formed file: every object's flag and ten scores at each level (a partial
+// record at the end is not read). Anything larger is not a set-up file.
+constexpr qint64 TailleMax = (NbEnregistrementsSansScores + NbNiveaux * NbRangs + 1) * TailleEnregistrement - 1;
+
+bool Ouvrir(FichierEnregistrements& f, const QString& chemin)
 {
-    FichierEnregistrements f(TailleEnregistrement);
-    return f.Ouvrir(chemin, FichierEnregistrements::Mode::Lecture) && f.LireTexte(version);
+    return f.Ouvrir(chemin, FichierEnregistrements::Mode::Lecture, TailleMax);
+}
+
+// The body after the version text, read from an open file.
+bool LireCorps(Etat& e, FichierEnregistrements& f)
+{
+    std::int16_t langue = 0, étapes = 0, objets = 0, ordre1 = 0, ordre2 = 0;
+    if (!f.LireEntier(langue))
+        return false;
+    if (!f.LireEntier(étapes) || étapes != NbEtapes)
+        return false;
+    if (!f.LireEntier(objets) || objets != NbObjetsTotal)
+        return false;
+    if (!f.LireEntier(ordre1) || !f.LireEntier(ordre2))
+        return false;
+    // The stage order indexes per-stage tables everywhere: only 0 (none), 1 and 2 are stages.
+    if (ordre1 < 0 || ordre1 > NbEtapes || ordre2 < 0 || ordre2 > NbEtapes)
+        return false;
+    e.OrdreEtapes[1] = ordre1;
+    e.OrdreEtapes[2] = ordre2;
+    for (int k = 1; k <= NbObjetsTotal; ++k) {
+        std::int16_t exclu = 0;
+        if (!f.LireEntier(exclu))
+            return false;
+        e.Objets[k].Exclu = exclu != 0;
+    }
+    while (!f.FinDeFichier()) {
+        LecteurEnregistrement r;
+        TypeScore s;
+        std::int16_t niveau = 0;
+        if (!f.Lire(r) || !r.Texte(s.Nom) || !r.Long(s.Valeur) || !r.Entier(niveau))
+            return false;
+        if (niveau < 0 || niveau > NbNiveaux)
+            return false;
+        if (niveau == 0)
+            continue;
+        if (e.NbScores[niveau] >= NbRangs)
+            return false;
+        e.MeilleursScores[niveau][e.NbScores[niveau]] = s;
+        ++e.NbScores[niveau];
+    }
+    return true;
 }
 
 }   // namespace
@@ -75,11 +118,15 @@ void ChargerFichierLancement(Etat& e)
 {
     ViderMeilleursScores(e);
     if (!e.NomFichierParam.isEmpty() && QFileInfo::exists(e.NomFichierParam)) {
+        // One reading of the file: the version text, then the body.
+        e.OrdreEtapes[1] = 1;
+        e.OrdreEtapes[2] = 2;
+        FichierEnregistrements f(TailleEnregistrement);
         QString version;
-        const bool accepté = LireVersion(e.NomFichierParam, version) &&
+        const bool accepté = Ouvrir(f, e.NomFichierParam) && f.LireTexte(version) &&
                              version.left(7) == QLatin1String("Version") &&
                              version.mid(8, 2) == e.VersionProgramme.mid(8, 2) &&
-                             LireFichierLancement(e);
+                             LireCorps(e, f);
         if (accepté)
             return;
         // Best-score rows read before the failure stay in the tables.
@@ -94,46 +141,8 @@ bool LireFichierLancement(Etat& e)
     e.OrdreEtapes[1] = 1;
     e.OrdreEtapes[2] = 2;
     FichierEnregistrements f(TailleEnregistrement);
-    if (!f.Ouvrir(e.NomFichierParam, FichierEnregistrements::Mode::Lecture))
-        return false;
-
     QString version;
-    std::int16_t langue = 0, étapes = 0, objets = 0, ordre1 = 0, ordre2 = 0;
-    if (!f.LireTexte(version) || !f.LireEntier(langue))
-        return false;
-    if (!f.LireEntier(étapes) || étapes != NbEtapes)
-        return false;
-    if (!f.LireEntier(objets) || objets != NbObjetsTotal)
-        return false;
-    if (!f.LireEntier(ordre1) || !f.LireEntier(ordre2))
-        return false;
-    // The stage order indexes per-stage tables everywhere: only 0 (none), 1 and 2 are stages.
-    if (ordre1 < 0 || ordre1 > NbEtapes || ordre2 < 0 || ordre2 > NbEtapes)
-        return false;
-    e.OrdreEtapes[1] = ordre1;
-    e.OrdreEtapes[2] = ordre2;
-    for (int k = 1; k <= NbObjetsTotal; ++k) {
-        std::int16_t exclu = 0;
-        if (!f.LireEntier(exclu))
-            return false;
-        e.Objets[k].Exclu = exclu != 0;
-    }
-    while (!f.FinDeFichier()) {
-        LecteurEnregistrement r;
-        TypeScore s;
-        std::int16_t niveau = 0;
-        if (!f.Lire(r) || !r.Texte(s.Nom) || !r.Long(s.Valeur) || !r.Entier(niveau))
-            return false;
-        if (niveau < 0 || niveau > NbNiveaux)
-            return false;
-        if (niveau == 0)
-            continue;
-        if (e.NbScores[niveau] >= NbRangs)
-            return false;
-        e.MeilleursScores[niveau][e.NbScores[niveau]] = s;
-        ++e.NbScores[niveau];
-    }
-    return true;
+    return Ouvrir(f, e.NomFichierParam) && f.LireTexte(version) && LireCorps(e, f);
 }
 
 void ViderMeilleursScores(Etat& e)

@@ -7,6 +7,7 @@
 #include <QStringConverter>
 #include <QTextStream>
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -94,9 +95,9 @@ QString ChaîneRessource(int id)
 
 void ChargerTextes(Etat& e)
 {
-    e.NbTextes = ChaîneRessource(1).trimmed().toInt();
-    if (e.NbTextes < 0)
-        e.NbTextes = 0;
+    // A language's texts are 250 ids apart: no count can go past that (nor overflow below).
+    constexpr int TextesParLangue = 250;
+    e.NbTextes = std::clamp(ChaîneRessource(1).trimmed().toInt(), 0, TextesParLangue - 1);
     e.Textes = QStringList();
     e.Textes.resize(e.NbTextes + 1);
 
@@ -113,7 +114,7 @@ void ChargerTextes(Etat& e)
     e.CheminsInfo.resize(e.NbLangues + 1);
 
     for (int i = 0; i <= e.NbTextes; ++i)
-        e.Textes[i] = ChaîneRessource(1000 + 250 * (e.Langue - 1) + i);
+        e.Textes[i] = ChaîneRessource(1000 + TextesParLangue * (e.Langue - 1) + i);
     for (int j = 1; j <= e.NbLangues; ++j) {
         e.FichiersAide[j] = ChaîneRessource(10 + j);
         e.FichiersInfo[j] = ChaîneRessource(20 + j);

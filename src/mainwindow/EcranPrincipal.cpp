@@ -13,6 +13,7 @@
 #include "platform/Ecran.h"
 #include "platform/Polices.h"
 #include "setup/Scores.h"
+#include "updates/RechercheVersion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -313,8 +314,6 @@ void EcranPrincipal::construireMenus()
     // Saved games: not offered by this version.
     FichierEnregistrer->setEnabled(false);
     FichierLire->setEnabled(false);
-    // Version check over the Internet: not offered by this version.
-    FichierVersion->setEnabled(false);
     // Set-up panel commands: not offered by this version.
     MenuAfficheParamètres->setEnabled(false);
     MenuDéfaut->setEnabled(false);
@@ -336,6 +335,7 @@ void EcranPrincipal::relierEvénements()
     // this version does not offer: their controls stay hidden and unconnected.
 
     connect(FichierNouveau, &QAction::triggered, this, [this] { LancerNouvellePartie(e, écran()); });
+    connect(FichierVersion, &QAction::triggered, this, [this] { RechercherMisesAJour(e, this); });
     connect(FichierQuitter, &QAction::triggered, this, [this] { FichierQuitter_Click(); });
     connect(MenuSon, &QAction::triggered, this, [this] { MenuSon_Click(); });
     connect(MenuInf, &QAction::triggered, this, [this] { MenuInf_Click(); });

@@ -1,5 +1,6 @@
 #include "platform/FichierEnregistrements.h"
 #include "platform/CodePage.h"
+#include "platform/FichiersSurs.h"
 
 #include <QtEndian>
 #include <QtDebug>
@@ -98,7 +99,7 @@ FichierEnregistrements::~FichierEnregistrements()
         mode_ == Mode::Ecriture ? Abandonner() : void(Fermer());
 }
 
-bool FichierEnregistrements::Ouvrir(const QString& chemin, Mode mode)
+bool FichierEnregistrements::Ouvrir(const QString& chemin, Mode mode, qint64 tailleMax)
 {
     if (ouvert_)
         Fermer();
@@ -106,18 +107,17 @@ bool FichierEnregistrements::Ouvrir(const QString& chemin, Mode mode)
     suivant_ = 1;
     données_.clear();
     switch (mode) {
-    case Mode::Lecture: {
-        QFile f(chemin);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        données_ = f.readAll();
-        if (f.error() != QFileDevice::NoError)
+    case Mode::Lecture:
+        if (LireFichierBorné(chemin, tailleMax, données_) != IssueLecture::Lu)
             return false;
         break;
-    }
     case Mode::Ecriture:
+        // A write older than this is over: its copy was left by a program that died.
+        SupprimerCopiesAbandonnées(chemin, 10000);
         sauvegarde_ = std::make_unique<QSaveFile>(chemin);
-        if (!sauvegarde_->open(QIODevice::WriteOnly)) {
+        // Unbuffered: a failed write (full disk, size limit) must be seen before the rename,
+        // not lost in the flush of a small file.
+        if (!sauvegarde_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             sauvegarde_.reset();
             return false;
         }
@@ -133,6 +133,16 @@ bool FichierEnregistrements::Ouvrir(const QString& chemin, Mode mode)
     }
     ouvert_ = true;
     return true;
+}
+
+void FichierEnregistrements::OuvrirDonnées(const QByteArray& données)
+{
+    if (ouvert_)
+        Fermer();
+    mode_ = Mode::Lecture;
+    suivant_ = 1;
+    données_ = données;
+    ouvert_ = true;
 }
 
 bool FichierEnregistrements::Fermer()

@@ -56,7 +56,13 @@ public:
     FichierEnregistrements(const FichierEnregistrements&) = delete;
     FichierEnregistrements& operator=(const FichierEnregistrements&) = delete;
 
-    bool Ouvrir(const QString& chemin, Mode mode);
+    // Larger than any record file of the program's own: a file above it is not read.
+    static constexpr qint64 TailleMaxParDéfaut = 16 * 1024 * 1024;
+    // Lecture opens only a regular file of at most tailleMax bytes (no pipe, no device). Ecriture
+    // first removes the temporary copies that an earlier write of the file left when it was killed.
+    bool Ouvrir(const QString& chemin, Mode mode, qint64 tailleMax = TailleMaxParDéfaut);
+    // Lecture of a content already in hand.
+    void OuvrirDonnées(const QByteArray& données);
     // Ends the work on the file; in Ecriture this is when the file is replaced. False when that failed.
     bool Fermer();
     // Drops an Ecriture without touching the file.

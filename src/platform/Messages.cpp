@@ -38,6 +38,8 @@ RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessa
 
     QMessageBox boîte(parent ? parent : QApplication::activeWindow());
     boîte.setWindowTitle(titre);
+    // Texts may carry names, paths or a web page's words: never read them as markup.
+    boîte.setTextFormat(Qt::PlainText);
     boîte.setText(texte);
     switch (icône) {
     case IcôneMessage::Critique: boîte.setIcon(QMessageBox::Critical); break;

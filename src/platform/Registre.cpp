@@ -1,17 +1,66 @@
 #include "platform/Registre.h"
 
+#include "platform/FichiersSurs.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLockFile>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringConverter>
-#include <QTextStream>
+#include <QSysInfo>
+#include <QThread>
 #include <QtDebug>
-#include <algorithm>
-#include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Registre {
+
+// A line of a key: a text value we read, or any other line, kept byte for byte.
+struct Ligne {
+    QByteArray brut;   // as in the file, without its line feed
+    QString nom;       // a value's name
+    QString donnée;    // a value's text
+    bool valeur = false;
+};
+
+struct Noeud {
+    QString nom;
+    std::map<QString, std::unique_ptr<Noeud>> enfants;   // by case-folded name: the registry's order
+    std::vector<Ligne> lignes;
+    QHash<QString, qsizetype> valeurs;                   // case-folded name -> index in lignes
+
+    Noeud* Enfant(const QString& n) const
+    {
+        const auto it = enfants.find(n.toCaseFolded());
+        return it == enfants.end() ? nullptr : it->second.get();
+    }
+
+    Noeud& EnfantCréé(const QString& n, bool& créé)
+    {
+        auto& place = enfants[n.toCaseFolded()];
+        créé = !place;
+        if (!place) {
+            place = std::make_unique<Noeud>();
+            place->nom = n;
+        }
+        return *place;
+    }
+
+    const Ligne* Valeur(const QString& n) const
+    {
+        const auto it = valeurs.constFind(n.toCaseFolded());
+        return it == valeurs.cend() ? nullptr : &lignes[*it];
+    }
+};
 
 namespace {
 
@@ -20,58 +69,7 @@ const char* const NomsRuches[] = {
     "HKEY_USERS", "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
 };
 
-bool MêmeNom(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-struct Valeur {
-    QString nom;
-    QString donnée;
-};
-
-struct Clé {
-    QString nom;
-    std::vector<Clé> enfants;   // kept in enumeration order: case-insensitive alphabetical
-    std::vector<Valeur> valeurs;
-
-    Clé* Enfant(const QString& n)
-    {
-        for (Clé& c : enfants)
-            if (MêmeNom(c.nom, n))
-                return &c;
-        return nullptr;
-    }
-
-    Clé& EnfantCréé(const QString& n)
-    {
-        if (Clé* c = Enfant(n))
-            return *c;
-        const auto place = std::find_if(enfants.begin(), enfants.end(), [&](const Clé& c) {
-            return c.nom.compare(n, Qt::CaseInsensitive) > 0;
-        });
-        return *enfants.insert(place, Clé{n, {}, {}});
-    }
-
-    Valeur* ValeurNommée(const QString& n)
-    {
-        for (Valeur& v : valeurs)
-            if (MêmeNom(v.nom, n))
-                return &v;
-        return nullptr;
-    }
-};
-
-Clé* Descendre(Clé& racine, const QStringList& parties)
-{
-    Clé* c = &racine;
-    for (const QString& p : parties) {
-        c = c->Enfant(p);
-        if (!c)
-            return nullptr;
-    }
-    return c;
-}
+constexpr int AttenteVerrouMs = 10000;
 
 QString CheminFichier(Ruche ruche)
 {
@@ -104,6 +102,17 @@ bool LireCitation(const QString& ligne, qsizetype& i, QString& texte)
     if (i >= ligne.size() || ligne[i] != u'"')
         return false;
     texte.clear();
+    // Most texts hold no escape: taken whole.
+    const QStringView reste = QStringView(ligne).mid(i + 1);
+    for (qsizetype j = 0; j < reste.size(); ++j) {
+        if (reste[j] == u'\\')
+            break;
+        if (reste[j] == u'"') {
+            texte = reste.left(j).toString();
+            i += j + 2;
+            return true;
+        }
+    }
     for (++i; i < ligne.size(); ++i) {
         const QChar c = ligne[i];
         if (c == u'"') {
@@ -120,120 +129,263 @@ bool LireCitation(const QString& ligne, qsizetype& i, QString& texte)
     return false;
 }
 
-void Sérialiser(QTextStream& flux, const Clé& clé, const QString& chemin, bool estRacine)
+// `"name"="text"` or `@="text"`; anything else (dword:, hex:, a comment) is not a text value.
+bool LireValeur(const QString& ligne, QString& nom, QString& donnée)
 {
-    if (!estRacine || !clé.valeurs.empty()) {
-        flux << u'[' << chemin << QStringLiteral("]\n");
-        for (const Valeur& v : clé.valeurs)
-            flux << (v.nom.isEmpty() ? QStringLiteral("@") : Citer(v.nom)) << u'=' << Citer(v.donnée) << u'\n';
-        flux << QChar(u'\n');
-    }
-    for (const Clé& e : clé.enfants)
-        Sérialiser(flux, e, chemin + u'\\' + e.nom, false);
+    qsizetype i = 0;
+    nom.clear();
+    if (ligne.startsWith(u'@'))
+        i = 1;
+    else if (!LireCitation(ligne, i, nom))
+        return false;
+    if (i >= ligne.size() || ligne[i] != u'=')
+        return false;
+    ++i;
+    return LireCitation(ligne, i, donnée);
 }
 
-// The hive as stored; a missing file is an empty hive. False when the file cannot be read.
-bool Charger(Ruche ruche, Clé& racine)
+bool EstBlanche(const QByteArray& ligne)
 {
-    racine = Clé{NomRuche(ruche), {}, {}};
-    QFile fichier(CheminFichier(ruche));
-    if (!fichier.exists())
-        return true;
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        qWarning() << "Registre illisible :" << fichier.fileName() << fichier.errorString();
-        return false;
-    }
-    QTextStream flux(&fichier);
-    flux.setEncoding(QStringConverter::Utf8);
-    Clé* courante = nullptr;
-    while (!flux.atEnd()) {
-        QString ligne = flux.readLine();
-        if (ligne.endsWith(u'\r'))
-            ligne.chop(1);
-        if (ligne.startsWith(u'[')) {
-            courante = nullptr;
-            const qsizetype fin = ligne.lastIndexOf(u']');
-            if (fin < 1)
-                continue;
-            QStringList parties = ligne.mid(1, fin - 1).split(u'\\', Qt::SkipEmptyParts);
-            if (parties.isEmpty() || !MêmeNom(parties.takeFirst(), NomRuche(ruche)))
-                continue;
-            courante = &racine;
-            for (const QString& p : parties)
-                courante = &courante->EnfantCréé(p);
-            continue;
+    return ligne.trimmed().isEmpty();
+}
+
+void Sérialiser(QByteArray& sortie, const Noeud& clé, const QString& chemin, bool estRacine)
+{
+    if (!estRacine || !clé.lignes.empty()) {
+        sortie += '[';
+        sortie += chemin.toUtf8();
+        sortie += "]\n";
+        for (const Ligne& l : clé.lignes) {
+            sortie += l.brut;
+            sortie += '\n';
         }
-        if (!courante || ligne.isEmpty() || ligne.startsWith(u';'))
-            continue;
-        qsizetype i = 0;
-        QString nom, donnée;
-        if (ligne.startsWith(u'@'))
-            i = 1;
-        else if (!LireCitation(ligne, i, nom))
-            continue;
-        if (i >= ligne.size() || ligne[i] != u'=')
-            continue;
-        ++i;
-        if (!LireCitation(ligne, i, donnée))
-            continue;
-        if (Valeur* v = courante->ValeurNommée(nom))
-            v->donnée = donnée;
-        else
-            courante->valeurs.push_back({nom, donnée});
+        sortie += '\n';
     }
-    return true;
+    for (const auto& [plié, e] : clé.enfants)
+        Sérialiser(sortie, *e, chemin + u'\\' + e->nom, false);
 }
 
-bool Enregistrer(Ruche ruche, const Clé& racine)
+bool ProcessusVivant(qint64 pid)
 {
-    QSaveFile fichier(CheminFichier(ruche));
-    if (!fichier.open(QIODevice::WriteOnly))
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+}
+
+// A lock left by a writer that died (empty: killed before it wrote its process id; or naming a
+// process that no longer runs) is removed at once. A live owner holds a lock on the file
+// itself (QLockFile does), which a dead one no longer can.
+void RetirerVerrouAbandonné(const QString& chemin)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    const int fd = ::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat avant {};
+    char texte[512];
+    const ssize_t n = ::fstat(fd, &avant) == 0 && S_ISREG(avant.st_mode) ? ::read(fd, texte, sizeof texte) : -1;
+    bool abandonné = false;
+    if (n == 0) {
+        // Its owner may be between creating it and locking it: give it a moment.
+        QThread::msleep(2);
+        struct stat après {};
+        abandonné = ::fstat(fd, &après) == 0 && après.st_size == 0;
+    } else if (n > 0) {
+        const QList<QByteArray> champs = QByteArray(texte, n).split('\n');   // pid, program, host
+        const QByteArray hôte = champs.size() > 2 ? champs[2] : QByteArray();
+        bool ok = false;
+        const qint64 pid = champs[0].trimmed().toLongLong(&ok);
+        abandonné = (hôte.isEmpty() || hôte == QSysInfo::machineHostName().toUtf8()) && (!ok || !ProcessusVivant(pid));
+    }
+    if (abandonné && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        struct stat maintenant {};
+        if (::stat(nom.constData(), &maintenant) == 0 && maintenant.st_ino == avant.st_ino && maintenant.st_dev == avant.st_dev)
+            ::unlink(nom.constData());
+    }
+    ::close(fd);
+}
+
+bool Enregistrer(Ruche ruche, const Contenu& contenu)
+{
+    const QString chemin = CheminFichier(ruche);
+    SupprimerCopiesAbandonnées(chemin, 0);   // under the lock: no other writer is at work
+    QSaveFile fichier(chemin);
+    // Unbuffered: a failed write (full disk, size limit) must be seen before the rename, not
+    // lost in the flush of a small file.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    QTextStream flux(&fichier);
-    flux.setEncoding(QStringConverter::Utf8);
-    flux << QStringLiteral("; Registre de la collection Calvenor\n\n");
-    Sérialiser(flux, racine, racine.nom, true);
-    flux.flush();
-    if (flux.status() != QTextStream::Ok) {
+    const QByteArray texte = contenu.Texte();
+    if (fichier.write(texte) != texte.size()) {
         fichier.cancelWriting();
         return false;
     }
     return fichier.commit();
 }
 
-// A locked read-modify-write of the hive; `modifier` says whether it changed anything.
-template <typename F>
-bool Modifier(Ruche ruche, F modifier)
-{
-    if (ruche != Ruche::CurrentUser)
-        return false;
-    const QString dossier = Dossier();
-    if (!QDir().mkpath(dossier))
-        return false;
-    QLockFile verrou(QDir(dossier).filePath(NomRuche(ruche) + QStringLiteral(".reg.lock")));
-    verrou.setStaleLockTime(10000);
-    if (!verrou.tryLock(10000)) {
-        qWarning() << "Registre verrouillé :" << dossier;
-        return false;
-    }
-    Clé racine;
-    if (!Charger(ruche, racine))
-        return false;
-    bool changé = false;
-    if (!modifier(racine, changé))
-        return false;
-    return !changé || Enregistrer(ruche, racine);
-}
-
-// The key as stored now, read into racine; null when the hive or a level is missing.
-Clé* CléLue(Ruche ruche, const QStringList& parties, Clé& racine)
-{
-    if (ruche != Ruche::CurrentUser || !Charger(ruche, racine))
-        return nullptr;
-    return Descendre(racine, parties);
-}
-
 }   // namespace
+
+Contenu::Contenu(Ruche ruche, bool présente)
+    : ruche_(ruche), présente_(présente && ruche == Ruche::CurrentUser), racine_(std::make_unique<Noeud>())
+{
+    racine_->nom = NomRuche(ruche);
+}
+
+Contenu::~Contenu() = default;
+Contenu::Contenu(Contenu&&) noexcept = default;
+Contenu& Contenu::operator=(Contenu&&) noexcept = default;
+
+namespace {
+Noeud* Descendre(Noeud& racine, const QStringList& parties)
+{
+    Noeud* c = &racine;
+    for (const QString& p : parties) {
+        c = c->Enfant(p);
+        if (!c)
+            return nullptr;
+    }
+    return c;
+}
+}   // namespace
+
+bool Contenu::Existe(const QStringList& parties) const
+{
+    return présente_ && Descendre(*racine_, parties);
+}
+
+std::optional<QString> Contenu::Lire(const QStringList& parties, const QString& nom) const
+{
+    const Noeud* c = présente_ ? Descendre(*racine_, parties) : nullptr;
+    const Ligne* v = c ? c->Valeur(nom) : nullptr;
+    if (!v)
+        return std::nullopt;
+    return v->donnée;
+}
+
+std::optional<QStringList> Contenu::SousClés(const QStringList& parties) const
+{
+    const Noeud* c = présente_ ? Descendre(*racine_, parties) : nullptr;
+    if (!c)
+        return std::nullopt;
+    QStringList noms;
+    noms.reserve(static_cast<qsizetype>(c->enfants.size()));
+    for (const auto& [plié, e] : c->enfants)
+        noms << e->nom;
+    return noms;
+}
+
+bool Contenu::Créer(const QStringList& parties)
+{
+    if (!présente_)
+        return false;
+    Noeud* c = racine_.get();
+    for (const QString& p : parties) {
+        bool créé = false;
+        c = &c->EnfantCréé(p, créé);
+        modifié_ |= créé;
+    }
+    return true;
+}
+
+bool Contenu::Ecrire(const QStringList& parties, const QString& nom, const QString& valeur)
+{
+    Noeud* c = présente_ ? Descendre(*racine_, parties) : nullptr;
+    if (!c)
+        return false;
+    auto ligne = [&valeur](const QString& n) {
+        return ((n.isEmpty() ? QStringLiteral("@") : Citer(n)) + u'=' + Citer(valeur)).toUtf8();
+    };
+    const QString plié = nom.toCaseFolded();
+    const auto it = c->valeurs.constFind(plié);
+    if (it != c->valeurs.cend()) {
+        Ligne& l = c->lignes[*it];
+        if (l.donnée != valeur) {
+            l.donnée = valeur;
+            l.brut = ligne(l.nom);
+            modifié_ = true;
+        }
+        return true;
+    }
+    c->valeurs.insert(plié, static_cast<qsizetype>(c->lignes.size()));
+    c->lignes.push_back(Ligne{ligne(nom), nom, valeur, true});
+    modifié_ = true;
+    return true;
+}
+
+QByteArray Contenu::Texte() const
+{
+    QByteArray sortie;
+    if (préambule_.empty())
+        sortie += "; Registre de la collection Calvenor\n";
+    for (const QByteArray& l : préambule_)
+        sortie += l + '\n';
+    sortie += '\n';
+    Sérialiser(sortie, *racine_, racine_->nom, true);
+    for (const QByteArray& l : étrangères_) {
+        // Sections of their own, separated as ours are.
+        if (l.startsWith('[') && !sortie.endsWith("\n\n"))
+            sortie += '\n';
+        sortie += l + '\n';
+    }
+    return sortie;
+}
+
+Contenu Contenu::DepuisTexte(Ruche ruche, const QByteArray& texte)
+{
+    Contenu c(ruche, true);
+    Noeud* courante = nullptr;
+    bool dansÉtrangère = false;
+    qsizetype début = 0;
+    while (début < texte.size()) {
+        qsizetype fin = texte.indexOf('\n', début);
+        if (fin < 0)
+            fin = texte.size();
+        const QByteArray brut = texte.mid(début, fin - début);
+        début = fin + 1;
+        if (EstBlanche(brut))
+            continue;
+        QByteArray sansCr = brut;
+        if (sansCr.endsWith('\r'))
+            sansCr.chop(1);
+        if (sansCr.startsWith('[')) {
+            courante = nullptr;
+            dansÉtrangère = true;
+            const QString ligne = QString::fromUtf8(sansCr);
+            const qsizetype fermante = ligne.lastIndexOf(u']');
+            QStringList parties = fermante >= 1 ? ligne.mid(1, fermante - 1).split(u'\\', Qt::SkipEmptyParts) : QStringList();
+            if (!parties.isEmpty() && parties.takeFirst().compare(NomRuche(ruche), Qt::CaseInsensitive) == 0) {
+                courante = c.racine_.get();
+                bool créé = false;
+                for (const QString& p : parties)
+                    courante = &courante->EnfantCréé(p, créé);
+                dansÉtrangère = false;
+            } else {
+                c.étrangères_.push_back(brut);
+            }
+            continue;
+        }
+        if (dansÉtrangère) {
+            c.étrangères_.push_back(brut);
+            continue;
+        }
+        if (!courante) {
+            c.préambule_.push_back(brut);
+            continue;
+        }
+        Ligne l{brut, {}, {}, false};
+        if (!sansCr.startsWith(';') && LireValeur(QString::fromUtf8(sansCr), l.nom, l.donnée)) {
+            l.valeur = true;
+            const QString plié = l.nom.toCaseFolded();
+            const auto it = courante->valeurs.constFind(plié);
+            if (it != courante->valeurs.cend()) {   // a value given twice: the last one holds
+                Ligne& première = courante->lignes[*it];
+                première.donnée = l.donnée;
+                première.brut = l.brut;
+                continue;
+            }
+            courante->valeurs.insert(plié, static_cast<qsizetype>(courante->lignes.size()));
+        }
+        courante->lignes.push_back(std::move(l));
+    }
+    return c;
+}
 
 std::optional<Ruche> RucheNommée(const QString& nom)
 {
@@ -257,67 +409,104 @@ QString Dossier()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Calvenor");
 }
 
+namespace {
+
+// The file's bytes as read; nothing when it cannot be read. A missing file reads as empty.
+std::optional<QByteArray> LireTexte(Ruche ruche)
+{
+    QByteArray texte;
+    const QString chemin = CheminFichier(ruche);
+    switch (LireFichierBorné(chemin, TailleMaxFichier, texte)) {
+    case IssueLecture::Lu:
+    case IssueLecture::Absent:
+        return texte;
+    case IssueLecture::Refusé:
+        qWarning() << "Registre refusé (pas un fichier ordinaire, ou trop grand) :" << chemin;
+        return std::nullopt;
+    case IssueLecture::Erreur:
+        break;
+    }
+    qWarning() << "Registre illisible :" << chemin;
+    return std::nullopt;
+}
+
+}   // namespace
+
+std::shared_ptr<const Contenu> Charger(Ruche ruche)
+{
+    if (ruche != Ruche::CurrentUser)
+        return std::make_shared<const Contenu>(ruche, false);
+    const std::optional<QByteArray> texte = LireTexte(ruche);
+    if (!texte)
+        return nullptr;
+    // Start-up reads the file a score of times, nearly always unchanged: comparing its bytes
+    // costs far less than parsing them again.
+    static QMutex garde;
+    static QByteArray texteLu;
+    static std::shared_ptr<const Contenu> dernier;
+    QMutexLocker verrou(&garde);
+    if (!dernier || texteLu != *texte) {
+        dernier = std::make_shared<const Contenu>(Contenu::DepuisTexte(ruche, *texte));
+        texteLu = *texte;
+    }
+    return dernier;
+}
+
+bool Modifier(Ruche ruche, const std::function<bool(Contenu&)>& modifier)
+{
+    if (ruche != Ruche::CurrentUser)
+        return false;
+    const QString dossier = Dossier();
+    if (!QDir().mkpath(dossier))
+        return false;
+    const QString cheminVerrou = QDir(dossier).filePath(NomRuche(ruche) + QStringLiteral(".reg.lock"));
+    QLockFile verrou(cheminVerrou);
+    verrou.setStaleLockTime(AttenteVerrouMs);
+    const QDeadlineTimer limite(AttenteVerrouMs);
+    for (;;) {
+        RetirerVerrouAbandonné(cheminVerrou);
+        if (verrou.tryLock(20))
+            break;
+        if (verrou.error() != QLockFile::LockFailedError || limite.hasExpired()) {
+            qWarning() << "Registre verrouillé :" << dossier;
+            return false;
+        }
+    }
+    const std::optional<QByteArray> texte = LireTexte(ruche);
+    if (!texte)
+        return false;
+    Contenu contenu = Contenu::DepuisTexte(ruche, *texte);
+    if (!modifier(contenu))
+        return false;
+    return !contenu.Modifié() || Enregistrer(ruche, contenu);
+}
+
 bool Existe(Ruche ruche, const QStringList& parties)
 {
-    Clé racine;
-    return CléLue(ruche, parties, racine) != nullptr;
+    const auto c = Charger(ruche);
+    return c && c->Existe(parties);
 }
 
 bool Créer(Ruche ruche, const QStringList& parties)
 {
-    return Modifier(ruche, [&](Clé& racine, bool& changé) {
-        Clé* c = &racine;
-        for (const QString& p : parties) {
-            Clé* e = c->Enfant(p);
-            if (!e) {
-                e = &c->EnfantCréé(p);
-                changé = true;
-            }
-            c = e;
-        }
-        return true;
-    });
+    return Modifier(ruche, [&](Contenu& c) { return c.Créer(parties); });
 }
 
 std::optional<QString> Lire(Ruche ruche, const QStringList& parties, const QString& nom)
 {
-    Clé racine;
-    Clé* c = CléLue(ruche, parties, racine);
-    if (!c)
-        return std::nullopt;
-    const Valeur* v = c->ValeurNommée(nom);
-    if (!v)
-        return std::nullopt;
-    return v->donnée;
+    const auto c = Charger(ruche);
+    return c ? c->Lire(parties, nom) : std::nullopt;
 }
 
 bool Ecrire(Ruche ruche, const QStringList& parties, const QString& nom, const QString& valeur)
 {
-    return Modifier(ruche, [&](Clé& racine, bool& changé) {
-        Clé* c = Descendre(racine, parties);
-        if (!c)
-            return false;
-        if (Valeur* v = c->ValeurNommée(nom)) {
-            changé = v->donnée != valeur;
-            v->donnée = valeur;
-        } else {
-            c->valeurs.push_back({nom, valeur});
-            changé = true;
-        }
-        return true;
-    });
+    return Modifier(ruche, [&](Contenu& c) { return c.Ecrire(parties, nom, valeur); });
 }
 
 std::optional<QStringList> SousClés(Ruche ruche, const QStringList& parties)
 {
-    Clé racine;
-    Clé* c = CléLue(ruche, parties, racine);
-    if (!c)
-        return std::nullopt;
-    QStringList noms;
-    for (const Clé& e : c->enfants)
-        noms << e.nom;
-    return noms;
+    const auto c = Charger(ruche);
+    return c ? c->SousClés(parties) : std::nullopt;
 }
 
 }   // namespace Registre

@@ -1,12 +1,17 @@
 #pragma once
 // The series' settings store: a tree of keys holding text values, one text file per hive in
 // .reg form, in the user's config folder (or the folder named by CALVENOR_REGISTRE). Several
-// programs share it, so every operation reads the file afresh and every change is a locked
-// read-modify-write that replaces the file whole. Key and value names compare case-insensitively.
-// Only HKEY_CURRENT_USER holds keys; the other hives read as missing.
+// programs share it: a read opens the file once and sees one whole version of it (a writer
+// replaces it by renaming a complete copy over it), and every change is a locked
+// read-modify-write. Lines that are not ours to understand (other value types, comments) stay
+// as they are in their keys. Key and value names compare case-insensitively. Only
+// HKEY_CURRENT_USER holds keys; the other hives read as missing.
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace Registre {
 
@@ -19,16 +24,57 @@ QString NomRuche(Ruche ruche);
 // The store's folder, read again at each call.
 QString Dossier();
 
-// `parties`: the key names below the hive, from the top; empty names the hive itself.
+// A file larger than this is not a registry of ours: it is neither read nor rewritten.
+constexpr qint64 TailleMaxFichier = 8 * 1024 * 1024;
+
+struct Noeud;
+
+// One hive as read at one moment. `parties`: the key names below the hive, from the top;
+// empty names the hive itself.
+class Contenu {
+public:
+    Contenu(Ruche ruche, bool présente);
+    ~Contenu();
+    Contenu(Contenu&&) noexcept;
+    Contenu& operator=(Contenu&&) noexcept;
+
+    bool Existe(const QStringList& parties) const;
+    std::optional<QString> Lire(const QStringList& parties, const QString& nom) const;
+    // Sorted as the registry enumerates them; nothing when the key is missing.
+    std::optional<QStringList> SousClés(const QStringList& parties) const;
+    // Creates the key and every missing key above it; false for a hive that holds no keys.
+    bool Créer(const QStringList& parties);
+    // Creates or replaces a value of an existing key; false when the key is missing.
+    bool Ecrire(const QStringList& parties, const QString& nom, const QString& valeur);
+    bool Modifié() const { return modifié_; }
+
+    // The file's text, and the hive read back from it.
+    QByteArray Texte() const;
+    static Contenu DepuisTexte(Ruche ruche, const QByteArray& texte);
+
+private:
+    Ruche ruche_;
+    bool présente_;
+    bool modifié_ = false;
+    std::unique_ptr<Noeud> racine_;
+    std::vector<QByteArray> préambule_;     // the lines before the first key
+    std::vector<QByteArray> étrangères_;    // sections of other hives or unreadable headers, as they stand
+};
+
+// The hive as stored now, read once; a missing file is an empty hive. Null when the file
+// cannot be read (no access, not a regular file, larger than TailleMaxFichier). The file is read
+// at every call; it is parsed again only when its bytes changed since the last call.
+std::shared_ptr<const Contenu> Charger(Ruche ruche);
+// A locked read-modify-write of the hive: `modifier` works on the hive as stored, and the file
+// is replaced only when it returns true and changed something. False when the hive cannot be
+// written or read, or when `modifier` says so.
+bool Modifier(Ruche ruche, const std::function<bool(Contenu&)>& modifier);
+
+// One operation each, reading the file once.
 bool Existe(Ruche ruche, const QStringList& parties);
-// Creates the key and every missing key above it; true when the key exists afterwards.
 bool Créer(Ruche ruche, const QStringList& parties);
-// The value `nom` of the key ("" for its default value); nothing when the key or the value is missing.
 std::optional<QString> Lire(Ruche ruche, const QStringList& parties, const QString& nom);
-// Creates or replaces the value `nom` of an existing key; false when the key is missing or the
-// store cannot be written.
 bool Ecrire(Ruche ruche, const QStringList& parties, const QString& nom, const QString& valeur);
-// The names of the key's subkeys, sorted as the registry enumerates them; nothing when the key is missing.
 std::optional<QStringList> SousClés(Ruche ruche, const QStringList& parties);
 
 }   // namespace Registre

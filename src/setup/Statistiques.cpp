@@ -4,9 +4,10 @@
 #include "data/Textes.h"
 #include "data/Chemins.h"
 #include "platform/CodePage.h"
+#include "platform/FichiersSurs.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QSaveFile>
 #include <QPalette>
 
 #include <algorithm>
@@ -83,18 +84,36 @@ QString CheminExportStatistiques(const Etat& e)
     return CheminComplet(e.CheminProgramme, QStringLiteral("TORVA_STA.TXT"));
 }
 
-bool ExporterStatistiques(Etat& e, int étapeAffichée)
+namespace {
+// A temporary copy first, renamed over the old file once complete: a failed export leaves the
+// previous one as it was.
+bool EcrireFichier(const QString& chemin, const QByteArray& octets)
+{
+    SupprimerCopiesAbandonnées(chemin, 10000);
+    QSaveFile fichier(chemin);
+    // Unbuffered: a write that fails (full disk, size limit) is seen here, not lost in a flush.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (fichier.write(octets) != octets.size()) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return fichier.commit();
+}
+}   // namespace
+
+std::optional<QString> ExporterStatistiques(Etat& e, int étapeAffichée)
 {
     const QByteArray octets = EncoderWindows1252(TexteExportStatistiques(e));
     TrierParPointsPerdus(e, étapeAffichée);
 
     const QString chemin = CheminExportStatistiques(e);
-    if (QFile::exists(chemin) && !QFile::remove(chemin))
-        return false;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    const bool écrit = fichier.write(octets) == octets.size();
-    fichier.close();
-    return écrit;
+    if (EcrireFichier(chemin, octets))
+        return chemin;
+    if (e.RépertoireSauvegarde.isEmpty())
+        return std::nullopt;
+    const QString repli = CheminComplet(e.RépertoireSauvegarde, QStringLiteral("TORVA_STA.TXT"));
+    if (repli != chemin && EcrireFichier(repli, octets))
+        return repli;
+    return std::nullopt;
 }

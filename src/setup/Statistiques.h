@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
 
 // Tri(1 .. NbObjets(étape)) = the stage's object numbers by points lost in all stages, costliest
 // first; equal totals keep their number order.
@@ -19,6 +20,8 @@ QString TexteExportStatistiques(Etat& e);
 // Full path of the export file in the program folder.
 QString CheminExportStatistiques(const Etat& e);
 
-// Writes the export (Windows-1252, CR LF), replacing an existing file; False when it cannot be
+// Writes the export (Windows-1252, CR LF) to the program folder, or to the save folder when the
+// program folder cannot be written (the usual case for an installed program). An existing file is
+// replaced only by a complete new one. The path written, or nothing when neither could be
 // written. Tri is left holding the order of étapeAffichée.
-bool ExporterStatistiques(Etat& e, int étapeAffichée);
+std::optional<QString> ExporterStatistiques(Etat& e, int étapeAffichée);

@@ -167,10 +167,12 @@ void Stats::BarreVerticale_Change()
 
 void Stats::BoutonSauvegarde_Click()
 {
-    if (ExporterStatistiques(e, EtapeAffichée))
-        Message(e.Textes.value(153) + CheminExportStatistiques(e), IcôneMessage::Information,
+    // The message names the file actually written: the save folder's when the program folder
+    // cannot be written.
+    if (const auto chemin = ExporterStatistiques(e, EtapeAffichée))
+        Message(e.Textes.value(153) + *chemin, IcôneMessage::Information,
                 BoutonsMessage::OK, e.Textes.value(152), this);
     else
-        // The program folder could not be written: say so rather than claim the export was made.
+        // Neither folder could be written: say so rather than claim the export was made.
         Message(e.Textes.value(119), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(152), this);
 }

@@ -5,6 +5,8 @@
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
 
+#include <QHash>
+
 const QString CléSérie = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor");
 const QString CléMisesAJour = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\Updates");
 
@@ -13,12 +15,6 @@ namespace {
 QString Texte(const Etat& e, int i)
 {
     return i < e.Textes.size() ? e.Textes[i] : QString();
-}
-
-// Versions compare as texts, character by character on their codes: "1.10" < "1.9".
-bool PlusRécente(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseSensitive) > 0;
 }
 
 bool EstVide(const QString& s)
@@ -33,12 +29,17 @@ QDate LireDate(const QString& texte)
 }
 
 // The subkey's "version" value, when the subkey can be opened and the value read.
-bool LireVersionSousClé(const QString& nom, QString& version)
+bool LireVersionSousClé(const RegistreLu& registre, const QString& nom, QString& version)
 {
-    return LireValeurRegistre(CléSérie + QStringLiteral("\\") + nom, QStringLiteral("version"), version) == 0;
+    return registre.LireValeur(CléSérie + QStringLiteral("\\") + nom, QStringLiteral("version"), version) == 0;
 }
 
 }   // namespace
+
+bool PlusRécente(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseSensitive) > 0;
+}
 
 QDate DateVide()
 {
@@ -123,18 +124,19 @@ QDate ExtraireDateVersion(const QString& s)
 
 void RecenserLogicielsInstallés(Etat& e)
 {
-    const long clé = OuvrirClé(CléSérie);
-    if (clé == -1)
+    // One reading of the registry for the whole scan, however many programs it lists.
+    const RegistreLu registre;
+    QStringList noms;
+    if (registre.SousClés(CléSérie, noms) != 0)
         return;
     bool changé = false;
-    QString nom;
-    for (int index = 0; EnumérerSousClé(clé, index, nom) == 0; ++index) {
+    for (const QString& nom : noms) {
         QString v;
         const int i = ChercherLogiciel(e, nom);
         if (i >= 0) {
             TypeLogiciel& l = e.ListeLogiciels[i];
             l.VersionInstallée = QStringLiteral("0.00");
-            if (LireVersionSousClé(nom, v)) {
+            if (LireVersionSousClé(registre, nom, v)) {
                 l.VersionInstallée = ExtraireNuméroVersion(v);
                 if (PlusRécente(l.VersionInstallée, l.VersionConnue.trimmed())) {
                     l.VersionConnue = l.VersionInstallée;
@@ -148,7 +150,7 @@ void RecenserLogicielsInstallés(Etat& e)
             l.VersionInstallée = QStringLiteral("0.00");
             l.DateInstallée = DateZéro();
             l.DateConnue = DateZéro();
-            if (LireVersionSousClé(nom, v)) {
+            if (LireVersionSousClé(registre, nom, v)) {
                 l.VersionInstallée = ExtraireNuméroVersion(v);
                 l.DateInstallée = ExtraireDateVersion(v);
                 l.VersionConnue = l.VersionInstallée;
@@ -158,7 +160,6 @@ void RecenserLogicielsInstallés(Etat& e)
             changé = true;
         }
     }
-    FermerClé(clé);
     if (changé)
         SynchroniserMisesAJour(e);
 }
@@ -166,13 +167,32 @@ void RecenserLogicielsInstallés(Etat& e)
 void SynchroniserMisesAJour(Etat& e)
 {
     CréerClé(CléMisesAJour);
+    const RegistreLu registre;
+    QList<QPair<QString, QString>> àEcrire;
+    // What this loop has written so far, by the registry's case-insensitive names: a later entry
+    // reads it as it would read the stored value (255 characters at most).
+    QHash<QString, QString> écrits;
+    auto lire = [&](const QString& nom, QString& v) {
+        const auto it = écrits.constFind(nom.toCaseFolded());
+        if (it == écrits.cend())
+            return registre.LireValeur(CléMisesAJour, nom, v) == 0;
+        if (it->size() > 255)
+            return false;
+        v = *it;
+        return true;
+    };
     for (TypeLogiciel& l : e.ListeLogiciels) {
         QString v;
-        if (LireValeurRegistre(CléMisesAJour, l.Nom, v) == 0 && !PlusRécente(l.VersionConnue, v))
+        if (lire(l.Nom, v) && !PlusRécente(l.VersionConnue, v)) {
             l.VersionConnue = v;
-        else
-            EcrireValeurRegistre(CléMisesAJour, l.Nom, l.VersionConnue);
+        } else {
+            àEcrire.append({l.Nom, l.VersionConnue});
+            écrits.insert(l.Nom.toCaseFolded(), l.VersionConnue);
+        }
     }
+    // Every value in one rewrite of the shared file.
+    if (!àEcrire.isEmpty())
+        EcrireValeursRegistre(CléMisesAJour, àEcrire);
 }
 
 void AfficherMisesAJour(Etat& e)

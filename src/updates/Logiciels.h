@@ -16,6 +16,9 @@ extern const QString CléMisesAJour;
 QDate DateVide();
 QDate DateZéro();
 
+// Versions compare as texts, character by character on their codes: "1.10" < "1.9".
+bool PlusRécente(const QString& a, const QString& b);
+
 // Builds e.ListeLogiciels from string resources 6000 onward, then SynchroniserMisesAJour.
 void ConstruireListeLogiciels(Etat& e);
 

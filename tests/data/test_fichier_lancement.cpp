@@ -4,9 +4,11 @@
 #include "data/FichierLancement.h"
 #include "data/Textes.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QtEndian>
 #include <array>
+#include <sys/stat.h>
 
 namespace {
 
@@ -264,6 +266,15 @@ TEST_F(TestFichierLancement, FichiersRefusés)
     ajouter("nom plus long que l'enregistrement", [](Contenu& c) {
         c.scores = Texte(QByteArray(124, 'x')) + Long(1) + Entier(1);   // 132 bytes: runs into the next record
     });
+    {
+        // Level-0 records are skipped one by one: a megabyte of them is no set-up file.
+        Contenu c;
+        cas.push_back({"un mégaoctet de plus", c.octets() + QByteArray(1 << 20, '\0')});
+        for (int n = 1; n <= 4; ++n)
+            for (int r = 0; r < 10; ++r)
+                c.scores += Score("J", 100 - r, n);
+        cas.push_back({"un enregistrement de plus que le plus grand", c.octets() + Score("", 0, 0)});
+    }
     cas.push_back({"tronqué", Contenu().octets().left(100 * 128)});
     cas.push_back({"vide", QByteArray()});
     cas.push_back({"premier enregistrement incomplet", Enreg(Texte("Version 1.03")).left(100)});
@@ -281,6 +292,56 @@ TEST_F(TestFichierLancement, FichiersRefusés)
         attendreDéfautAprès(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL")), true, c.gardés);
         EXPECT_EQ(lire(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL"))), c.octets);   // left in place
     }
+}
+
+// The largest set-up file: ten scores at every level, and a partial record after them.
+TEST_F(TestFichierLancement, LePlusGrandFichierBienFormé)
+{
+    Contenu c;
+    for (int n = 1; n <= 4; ++n)
+        for (int r = 0; r < 10; ++r)
+            c.scores += Score("J", 100 - r, n);
+    poser(c.octets() + QByteArray(127, 'x'));
+    ChargerFichierLancement(*etat);
+    EXPECT_TRUE(messages.isEmpty());
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(etat->NbScores[n], 10);
+}
+
+// A named pipe or a device given as the set-up file is refused with the usual message, without
+// waiting for a writer or reading without end; the default set-up follows.
+TEST_F(TestFichierLancement, PasUnFichierOrdinaire)
+{
+    const QString tube = QDir(dossierSauvegarde).filePath(QStringLiteral("TUBE.SCL"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const QString zéros = QDir(dossierSauvegarde).filePath(QStringLiteral("ZERO.SCL"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zéros));
+    for (const QString& nom : {tube, zéros}) {
+        SCOPED_TRACE(nom.toStdString());
+        messages.clear();
+        etat->NomFichierParam = nom;
+        ChargerFichierLancement(*etat);
+        attendreDéfautAprès(nom, true);
+    }
+}
+
+// A save killed before its rename leaves its complete temporary copy: the next write of that
+// file removes it (a copy just made may be another program's write going on, and stays).
+TEST_F(TestFichierLancement, CopieAbandonnéeSupprimée)
+{
+    const QString abandonnée = etat->NomFichierParam + QStringLiteral(".Xa81Qz");
+    const QString récente = etat->NomFichierParam + QStringLiteral(".Rc2Bn7");
+    poser(Contenu().octets(), abandonnée);
+    poser(Contenu().octets(), récente);
+    {
+        QFile f(abandonnée);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(EcrireFichierLancement(*etat, true));
+    EXPECT_FALSE(QFile::exists(abandonnée));
+    EXPECT_TRUE(QFile::exists(récente));
+    EXPECT_EQ(lire().size(), 139 * 128);
 }
 
 TEST_F(TestFichierLancement, EnregistrementIncompletALaFinIgnoré)

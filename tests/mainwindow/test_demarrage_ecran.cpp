@@ -126,7 +126,7 @@ TEST_F(DemarrageEcran, MenusEtLibellésDeLaLangueCourante)
         {f.FichierNouveau, "Nouvelle partie", true},
         {f.FichierEnregistrer, "Enregistrer la partie en cours", false},
         {f.FichierLire, "Lire une partie entamée", false},
-        {f.FichierVersion, "Rechercher sur Internet la dernière version du jeu", false},
+        {f.FichierVersion, "Rechercher sur Internet la dernière version du jeu", true},
         {f.FichierQuitter, "Quitter", true},
         {f.MenuParamétrer, "Paramétrer", true},
         {f.MenuAfficheParamètres, "Afficher le paramétrage courant", false},

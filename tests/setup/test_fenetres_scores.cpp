@@ -1,4 +1,5 @@
 // The best-scores window and the statistics window on their own, and the Score menu.
+#include "data/DossierProtege.h"
 #include "engine/FixturePartie.h"
 
 #include "data/Textes.h"
@@ -178,6 +179,22 @@ TEST_F(FenêtresScores, ApresLExportLeTableauDefileDansLeMemeOrdre)
     EXPECT_EQ(fenêtre.NomObjet[1]->text(), etat->Objets[1].Nom);
     fenêtre.BarreVerticale->setValue(0);
     EXPECT_EQ(fenêtre.NomObjet[1]->text(), etat->Objets[70].Nom);
+}
+
+// The program folder of an installed program cannot be written: the message names the file
+// written in the save folder.
+TEST_F(FenêtresScores, LExportDansLeDossierDeSauvegardeLeDit)
+{
+    etat->RépertoireSauvegarde = dossierSauvegarde + QStringLiteral("/");
+    DossierProtégé protection(dossierProgramme);
+    if (!protection.actif())
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    Stats fenêtre(*etat);
+    fenêtre.BoutonSauvegarde->click();
+    ASSERT_EQ(messages.size(), 1);
+    const QString chemin = QDir(dossierSauvegarde).filePath("TORVA_STA.TXT");
+    EXPECT_EQ(messages[0].texte, etat->Textes.value(153) + chemin);
+    EXPECT_TRUE(QFile::exists(chemin));
 }
 
 TEST_F(FenêtresScores, UnExportImpossibleNeSeDitPasRéussi)

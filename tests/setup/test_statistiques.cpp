@@ -1,4 +1,5 @@
 // The statistics order, the colour of a points cell and the export's exact bytes.
+#include "data/DossierProtege.h"
 #include "Fixture.h"
 
 #include "data/Textes.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -162,6 +165,50 @@ TEST_F(Statistiques, UnDossierQuiNePeutEtreEcritEchoue)
     etat->CheminProgramme = QDir(dossierProgramme).filePath(QStringLiteral("absent"));
     EXPECT_FALSE(ExporterStatistiques(*etat, 1));
     EXPECT_EQ(etat->Tri[1], 1) << "the order of the stage shown all the same";
+}
+
+// An installed program's folder cannot be written: the export goes to the save folder.
+TEST_F(Statistiques, DossierDuProgrammeProtégéLExportVaDansLeDossierDeSauvegarde)
+{
+    etat->RépertoireSauvegarde = dossierSauvegarde + QStringLiteral("/");
+    DossierProtégé protection(dossierProgramme);
+    if (!protection.actif())
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    const auto chemin = ExporterStatistiques(*etat, 1);
+    ASSERT_TRUE(chemin);
+    EXPECT_EQ(*chemin, QDir(dossierSauvegarde).filePath(QStringLiteral("TORVA_STA.TXT")));
+    QFile fichier(*chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(), EncoderWindows1252(TexteExportStatistiques(*etat)));
+    EXPECT_FALSE(QFile::exists(QDir(dossierProgramme).filePath(QStringLiteral("TORVA_STA.TXT"))));
+}
+
+// An export that fails part way (here a file-size limit, as on a full disk) leaves the previous
+// export whole, and no temporary copy beside it.
+TEST_F(Statistiques, UnExportQuiEchoueGardeLePrécédent)
+{
+    const QString chemin = QDir(dossierProgramme).filePath(QStringLiteral("TORVA_STA.TXT"));
+    const QByteArray précédent = "l'export d'avant\r\n";
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(précédent);
+    }
+    struct rlimit avant {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = avant;
+    limite.rlim_cur = 1000;   // the export is several kilobytes
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto écrit = ExporterStatistiques(*etat, 1);
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, ancienSignal);
+
+    EXPECT_FALSE(écrit);
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), précédent);
+    EXPECT_EQ(QDir(dossierProgramme).entryList(QDir::Files), QStringList{QStringLiteral("TORVA_STA.TXT")});
 }
 
 }   // namespace

@@ -1,0 +1,111 @@
+#include "updates/PageVersions.h"
+
+#include "data/AccesRegistre.h"
+#include "data/Textes.h"
+#include "platform/Horloge.h"
+#include "updates/Logiciels.h"
+
+const QString ValeurAdressePageVersions = QStringLiteral("adresse de la page des versions");
+const QString ValeurDélaiPageVersions = QStringLiteral("délai de la page des versions");
+const QString AdressePageVersionsParDéfaut = QStringLiteral("http://www.example.org/calvenor/jeux/listejeux.htm");
+
+namespace {
+
+// The program's own key; startup/ names it too, but updates/ sits beside startup/ and below it.
+QString CléDuProgramme()
+{
+    return CléSérie + QStringLiteral("\\torvane");
+}
+
+bool Renseigné(const QString& s)
+{
+    return !s.trimmed().isEmpty();
+}
+
+const QString Ouvrant = QStringLiteral("<!--");
+const QString Fermant = QStringLiteral("-->");
+
+}   // namespace
+
+QString AdressePageVersions()
+{
+    QString adresse;
+    if (LireValeurRegistre(CléDuProgramme(), ValeurAdressePageVersions, adresse) != 0 || !Renseigné(adresse))
+        return AdressePageVersionsParDéfaut;
+    return adresse.trimmed();
+}
+
+int DélaiPageVersionsMs()
+{
+    QString texte;
+    if (LireValeurRegistre(CléDuProgramme(), ValeurDélaiPageVersions, texte) != 0)
+        return DélaiPageVersionsParDéfautMs;
+    bool lu = false;
+    const double secondes = texte.trimmed().replace(u',', u'.').toDouble(&lu);
+    if (!lu || !(secondes > 0))
+        return DélaiPageVersionsParDéfautMs;
+    return secondes * 1000 >= DélaiPageVersionsMaxMs ? DélaiPageVersionsMaxMs
+                                                     : qMax(1, static_cast<int>(secondes * 1000));
+}
+
+bool EstPageHtml(const QByteArray& typeContenu, const QByteArray& corps)
+{
+    const QByteArray type = typeContenu.split(';').first().trimmed().toLower();
+    if (!type.isEmpty())
+        return type == "text/html" || type == "application/xhtml+xml";
+    return !corps.contains('\0');
+}
+
+QVector<EntréeVersion> LireEntréesVersions(const QString& page)
+{
+    QVector<EntréeVersion> entrées;
+    qsizetype p = page.indexOf(Ouvrant, 1);
+    while (p >= 0 && entrées.size() < NbMaxEntréesPageVersions) {
+        const qsizetype q = page.indexOf(Fermant, p + Ouvrant.size());
+        if (q < 0)
+            break;
+        const QString texte = page.mid(p + Ouvrant.size(), q - p - Ouvrant.size());
+        const QString nom = ExtraireChamp(texte, 1);
+        const QString version = ExtraireChamp(texte, 2);
+        const QString date = ExtraireChamp(texte, 3);
+        const QString titre = ExtraireChamp(texte, 4);
+        const bool mesuré = nom.size() <= LongueurMaxChampVersion && version.size() <= LongueurMaxChampVersion
+            && date.size() <= LongueurMaxChampVersion && titre.size() <= LongueurMaxChampVersion;
+        if (mesuré && Renseigné(nom) && Renseigné(version) && Renseigné(titre)) {
+            const QDate d = DateDepuisTexte(date);
+            if (d.isValid())
+                entrées.push_back(EntréeVersion{nom, version, d, titre});
+        }
+        p = page.indexOf(Ouvrant, q + Fermant.size());
+    }
+    return entrées;
+}
+
+void FusionnerEntréeVersion(Etat& e, const EntréeVersion& entrée)
+{
+    const int i = ChercherLogiciel(e, entrée.Nom);
+    if (i < 0) {
+        TypeLogiciel l;
+        l.Nom = entrée.Nom;
+        l.DateInstallée = DateVide();
+        l.Titre = entrée.Titre;
+        l.DateConnue = entrée.Date;
+        l.VersionConnue = entrée.Version;
+        e.ListeLogiciels.push_back(l);
+        return;
+    }
+    TypeLogiciel& l = e.ListeLogiciels[i];
+    l.Titre = entrée.Titre;
+    if (entrée.Date > l.DateConnue)
+        l.DateConnue = entrée.Date;
+    if (PlusRécente(entrée.Version, l.VersionConnue))
+        l.VersionConnue = entrée.Version;
+}
+
+void IntégrerPageVersions(Etat& e, const QString& page)
+{
+    for (const EntréeVersion& entrée : LireEntréesVersions(page))
+        FusionnerEntréeVersion(e, entrée);
+    SynchroniserMisesAJour(e);
+    RecenserLogicielsInstallés(e);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// A small HTTP/1.1 server on 127.0.0.1 and a free port, living as long as the test that made it,
+// plain or over TLS. Each path answers what the test set (status, headers, body), or holds the
+// connection open without a word; an unknown path answers 404. It runs on the test's own event loop.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QEventLoop>
+#include <QTimer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ServeurHttpLocal {
+public:
+    struct Réponse {
+        int statut = 200;
+        QList<QPair<QByteArray, QByteArray>> entêtes;
+        QByteArray corps;
+        bool muette = false;   // reads the request and never answers
+    };
+
+    // With a TLS configuration (certificate and key), the server speaks https.
+    explicit ServeurHttpLocal(const QSslConfiguration* tls = nullptr)
+    {
+        if (tls) {
+            auto* sûr = new QSslServer;
+            sûr->setSslConfiguration(*tls);
+            serveur_.reset(sûr);
+        } else {
+            serveur_ = std::make_unique<QTcpServer>();
+        }
+        serveur_->listen(QHostAddress::LocalHost, 0);
+        // Over TLS, pending connections are offered once their handshake is done.
+        QObject::connect(serveur_.get(), &QTcpServer::pendingConnectionAvailable, serveur_.get(), [this] {
+            while (QTcpSocket* s = serveur_->nextPendingConnection())
+                accueillir(s);
+        });
+        schéma_ = tls ? QStringLiteral("https") : QStringLiteral("http");
+    }
+
+    bool EnService() const { return serveur_->isListening(); }
+    QString Adresse(const QString& chemin) const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2%3").arg(schéma_).arg(serveur_->serverPort()).arg(chemin);
+    }
+
+    void Définir(const QString& chemin, Réponse r) { réponses_.insert(chemin, std::move(r)); }
+    void Page(const QString& chemin, const QByteArray& corps, const QByteArray& typeContenu = "text/html")
+    {
+        Réponse r;
+        if (!typeContenu.isEmpty())
+            r.entêtes.append({"Content-Type", typeContenu});
+        r.corps = corps;
+        Définir(chemin, r);
+    }
+    void Redirection(const QString& chemin, const QString& cible, int statut = 302)
+    {
+        Réponse r;
+        r.statut = statut;
+        r.entêtes.append({"Location", cible.toUtf8()});
+        Définir(chemin, r);
+    }
+    void Muette(const QString& chemin)
+    {
+        Réponse r;
+        r.muette = true;
+        Définir(chemin, r);
+    }
+
+    // The paths asked for, in order.
+    const QList<QString>& Demandes() const { return demandes_; }
+
+    // A port on 127.0.0.1 where nothing listens: connections to it are refused.
+    static quint16 PortFermé()
+    {
+        QTcpServer s;
+        s.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = s.serverPort();
+        s.close();
+        return port;
+    }
+
+private:
+    void accueillir(QTcpSocket* s)
+    {
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+            QByteArray& reçu = tampons_[s];
+            reçu += s->readAll();
+            const qsizetype fin = reçu.indexOf("\r\n\r\n");
+            if (fin < 0)
+                return;
+            const QList<QByteArray> ligne = reçu.left(reçu.indexOf("\r\n")).split(' ');
+            const QString chemin = ligne.size() >= 2 ? QString::fromUtf8(ligne[1]) : QString();
+            tampons_.remove(s);
+            demandes_.append(chemin);
+            Réponse r;
+            if (réponses_.contains(chemin))
+                r = réponses_.value(chemin);
+            else
+                r.statut = 404, r.corps = "<html><body>Introuvable</body></html>";
+            if (r.muette)
+                return;
+            QByteArray envoi = "HTTP/1.1 " + QByteArray::number(r.statut) + " Statut\r\n";
+            for (const auto& [nom, valeur] : r.entêtes)
+                envoi += nom + ": " + valeur + "\r\n";
+            envoi += "Content-Length: " + QByteArray::number(r.corps.size()) + "\r\nConnection: close\r\n\r\n";
+            envoi += r.corps;
+            s->write(envoi);
+            s->disconnectFromHost();
+        });
+    }
+
+    std::unique_ptr<QTcpServer> serveur_;
+    QString schéma_;
+    QHash<QString, Réponse> réponses_;
+    QHash<QTcpSocket*, QByteArray> tampons_;
+    QList<QString> demandes_;
+};
+
+// Runs the event loop until `fait` holds or `ms` have passed; true when it holds.
+inline bool AttendreQue(const std::function<bool()>& fait, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!fait() && t.elapsed() < ms) {
+        QEventLoop boucle;
+        QTimer::singleShot(10, &boucle, &QEventLoop::quit);
+        boucle.exec();
+    }
+    return fait();
+}

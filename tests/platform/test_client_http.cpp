@@ -1,0 +1,205 @@
+// The HTTP client against a real server on 127.0.0.1: what it brings back, how each failure is
+// named, redirects, the size cap; and the character set of a page.
+#include "ServeurHttpLocal.h"
+
+#include "platform/ClientHttp.h"
+
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString DossierTls = QStringLiteral(VALDORINE_SOURCE_DIR "/tests/platform/tls/");
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QSslCertificate CertificatDEssai()
+{
+    return QSslCertificate(Contenu(DossierTls + QStringLiteral("essai-127.0.0.1.crt")), QSsl::Pem);
+}
+
+// The test server's side: a self-signed certificate for 127.0.0.1 and its key.
+QSslConfiguration ConfigurationServeurTls()
+{
+    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+    c.setLocalCertificate(CertificatDEssai());
+    c.setPrivateKey(QSslKey(Contenu(DossierTls + QStringLiteral("essai-127.0.0.1.key")), QSsl::Rsa, QSsl::Pem));
+    c.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return c;
+}
+
+RéponseHttp Lire(const QString& adresse, int délaiMs = 10000)
+{
+    ClientHttp client;
+    bool fini = false;
+    QObject::connect(&client, &ClientHttp::fini, [&fini] { fini = true; });
+    client.Lancer(QUrl(adresse), délaiMs);
+    EXPECT_TRUE(AttendreQue([&fini] { return fini; })) << qPrintable(adresse);
+    EXPECT_FALSE(client.EnCours());
+    return client.Réponse();
+}
+
+}   // namespace
+
+TEST(ClientHttp, PageRameneeAvecSonType)
+{
+    ServeurHttpLocal serveur;
+    ASSERT_TRUE(serveur.EnService());
+    serveur.Page(QStringLiteral("/jeux/listejeux.htm"), "<html>caf\xE9</html>", "text/html; charset=windows-1252");
+    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_EQ(r.statut, 200);
+    EXPECT_EQ(r.typeContenu, QByteArray("text/html; charset=windows-1252"));
+    EXPECT_EQ(r.corps, QByteArray("<html>caf\xE9</html>"));
+    EXPECT_FALSE(r.tronquée);
+}
+
+TEST(ClientHttp, EchecsNommes)
+{
+    ServeurHttpLocal serveur;
+    serveur.Muette(QStringLiteral("/muette"));
+    serveur.Définir(QStringLiteral("/panne"), {500, {}, "erreur", false});
+
+    RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/absente")));
+    EXPECT_EQ(r.issue, IssueHttp::StatutHttp);
+    EXPECT_EQ(r.statut, 404);
+    EXPECT_TRUE(r.corps.isEmpty());   // the error page is not the page
+
+    r = Lire(serveur.Adresse(QStringLiteral("/panne")));
+    EXPECT_EQ(r.issue, IssueHttp::StatutHttp);
+    EXPECT_EQ(r.statut, 500);
+
+    r = Lire(QStringLiteral("http://127.0.0.1:%1/page.htm").arg(ServeurHttpLocal::PortFermé()));
+    EXPECT_EQ(r.issue, IssueHttp::ConnexionRefusée);
+
+    r = Lire(serveur.Adresse(QStringLiteral("/muette")), 300);
+    EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé);
+
+    for (const char* adresse : {"ftp://127.0.0.1/page.htm", "file:///etc/passwd", "http:///sans-hote", "pas une adresse"})
+        EXPECT_EQ(Lire(QString::fromLatin1(adresse)).issue, IssueHttp::AdresseInvalide) << adresse;
+}
+
+TEST(ClientHttp, AnnulerArreteAussitot)
+{
+    ServeurHttpLocal serveur;
+    serveur.Muette(QStringLiteral("/muette"));
+    ClientHttp client;
+    int fins = 0;
+    QObject::connect(&client, &ClientHttp::fini, [&fins] { ++fins; });
+    client.Lancer(QUrl(serveur.Adresse(QStringLiteral("/muette"))), 60000);
+    ASSERT_TRUE(AttendreQue([&serveur] { return !serveur.Demandes().isEmpty(); }));
+    EXPECT_TRUE(client.EnCours());
+    client.Annuler();
+    EXPECT_FALSE(client.EnCours());
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(client.Réponse().issue, IssueHttp::Annulée);
+    client.Annuler();   // nothing left to end
+    EXPECT_EQ(fins, 1);
+}
+
+TEST(ClientHttp, CinqRedirectionsAuPlus)
+{
+    ServeurHttpLocal serveur;
+    serveur.Page(QStringLiteral("/fin"), "<html>arrivée</html>");
+    // /r1 -> /r2 -> ... -> /r6 -> /fin: six redirects from /r1, five from /r2.
+    for (int i = 1; i <= 6; ++i)
+        serveur.Redirection(QStringLiteral("/r%1").arg(i), i == 6 ? QStringLiteral("/fin") : QStringLiteral("/r%1").arg(i + 1),
+                            i % 2 ? 302 : 301);
+    RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/r2")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_EQ(r.corps, QByteArray("<html>arrivée</html>"));
+
+    r = Lire(serveur.Adresse(QStringLiteral("/r1")));
+    EXPECT_EQ(r.issue, IssueHttp::Redirections);
+    EXPECT_TRUE(r.corps.isEmpty());
+
+    serveur.Redirection(QStringLiteral("/boucle"), QStringLiteral("/boucle"));
+    EXPECT_EQ(Lire(serveur.Adresse(QStringLiteral("/boucle"))).issue, IssueHttp::Redirections);
+}
+
+TEST(ClientHttp, HttpsAvecCertificatVérifié)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    ASSERT_FALSE(CertificatDEssai().isNull());
+    const QSslConfiguration tls = ConfigurationServeurTls();
+    ServeurHttpLocal sûr(&tls);
+    ServeurHttpLocal simple;
+    ASSERT_TRUE(sûr.EnService());
+    sûr.Page(QStringLiteral("/page.htm"), "<html>chiffrée</html>");
+    simple.Page(QStringLiteral("/page.htm"), "<html>en clair</html>");
+    sûr.Redirection(QStringLiteral("/vers-http"), simple.Adresse(QStringLiteral("/page.htm")));
+
+    // A certificate that no authority vouches for is refused.
+    EXPECT_EQ(Lire(sûr.Adresse(QStringLiteral("/page.htm"))).issue, IssueHttp::ConnexionSécurisée);
+
+    // Trusted as a real site's would be, the page comes; a redirect down to http does not.
+    const QSslConfiguration défaut = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration confiance = défaut;
+    confiance.addCaCertificate(CertificatDEssai());
+    QSslConfiguration::setDefaultConfiguration(confiance);
+    const RéponseHttp r = Lire(sûr.Adresse(QStringLiteral("/page.htm")));
+    const RéponseHttp descente = Lire(sûr.Adresse(QStringLiteral("/vers-http")));
+    QSslConfiguration::setDefaultConfiguration(défaut);
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_EQ(r.corps, QByteArray("<html>chiffrée</html>"));
+    EXPECT_EQ(descente.issue, IssueHttp::Redirections);
+    EXPECT_TRUE(simple.Demandes().isEmpty());
+}
+
+TEST(ClientHttp, PageLueDansSonPremierMio)
+{
+    ServeurHttpLocal serveur;
+    QByteArray grande(TailleMaxPageWeb + TailleMaxPageWeb / 2, 'a');
+    grande[TailleMaxPageWeb - 1] = 'z';
+    serveur.Page(QStringLiteral("/grande"), grande);
+    RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/grande")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_TRUE(r.tronquée);
+    ASSERT_EQ(r.corps.size(), TailleMaxPageWeb);
+    EXPECT_EQ(r.corps.back(), 'z');
+
+    serveur.Page(QStringLiteral("/juste"), grande.left(TailleMaxPageWeb));
+    r = Lire(serveur.Adresse(QStringLiteral("/juste")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_EQ(r.corps.size(), TailleMaxPageWeb);
+}
+
+TEST(DecoderPageWeb, JeuDeCaracteres)
+{
+    struct Cas {
+        const char* corps;
+        const char* type;
+        const char* texte;   // UTF-8
+    };
+    const Cas cas[] = {
+        // Nothing declared: Windows-1252, its own characters included.
+        {"caf\xE9 \x80 \x93x\x94 \x9C", "text/html", "café € “x” œ"},
+        {"caf\xE9", "", "café"},
+        // The answer's charset, in any case and quoting.
+        {"caf\xC3\xA9", "text/html; charset=UTF-8", "café"},
+        {"caf\xC3\xA9", "text/html;charset=\"utf-8\"", "café"},
+        {"\x80", "text/html; charset=ISO-8859-1", "€"},
+        // The page's own <meta>, either form.
+        {"<head><meta charset=\"utf-8\"></head>caf\xC3\xA9", "text/html", "<head><meta charset=\"utf-8\"></head>café"},
+        {"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\xC3\xA9", "text/html",
+         "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">é"},
+        // The answer wins over the page; a byte-order mark wins over both.
+        {"<meta charset=\"utf-8\">\xE9", "text/html; charset=windows-1252", "<meta charset=\"utf-8\">é"},
+        {"\xEF\xBB\xBF\xC3\xA9", "text/html; charset=windows-1252", "é"},
+        // A word "charset" outside a <meta> says nothing; an unknown name falls back.
+        {"<p>charset=utf-8</p>\xE9", "text/html", "<p>charset=utf-8</p>é"},
+        {"\xE9", "text/html; charset=x-inconnu-42", "é"},
+        // A page that calls itself UTF-16 in a readable tag is UTF-8.
+        {"<meta charset=\"utf-16\">\xC3\xA9", "", "<meta charset=\"utf-16\">é"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(DécoderPageWeb(QByteArray(c.corps), QByteArray(c.type)), QString::fromUtf8(c.texte)) << c.corps;
+}
