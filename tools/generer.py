@@ -531,6 +531,12 @@ def etape_petits(args):
     il.lampe(False).save(os.path.join(IMAGES, "lampe_eteinte.png"), optimize=True)
     il.passe().save(os.path.join(IMAGES, "passe.png"), optimize=True)
     il.icone().save(os.path.join(IMAGES, "icone.png"), optimize=True)
+    fiches = os.path.join(IMAGES, "fiches")
+    os.makedirs(fiches, exist_ok=True)
+    for nom, sens, butee in (("premiere", -1, True), ("precedente", -1, False),
+                             ("suivante", 1, False), ("derniere", 1, True)):
+        il.fleche_fiche(sens, butee).save(os.path.join(fiches, nom + ".png"), optimize=True)
+    il.fermer_fiche().save(os.path.join(fiches, "fermer.png"), optimize=True)
     journal("petites images écrites")
 
 

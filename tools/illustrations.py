@@ -273,6 +273,35 @@ def passe():
     return img.resize((32, 32), Image.LANCZOS)
 
 
+def fleche_fiche(sens, butee):
+    """Sheet editor navigation icon: a triangle pointing left (sens -1) or right (1), with a stop bar
+    (first and last sheet) or without (previous and next)."""
+    S = 8
+    img = Image.new("RGBA", (32 * S, 32 * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    x = (lambda v: v) if sens > 0 else (lambda v: 32 - v)  # noqa: E731
+    if butee:
+        pointe, base = 24, 6
+        d.rectangle([S * min(x(24), x(28)), S * 7, S * max(x(24), x(28)), S * 25], fill=(20, 80, 160, 255))
+    else:
+        pointe, base = 25, 8
+    d.polygon([(S * x(base), S * 6), (S * x(pointe), S * 16), (S * x(base), S * 26)], fill=(30, 110, 200, 255))
+    return img.resize((32, 32), Image.LANCZOS)
+
+
+def fermer_fiche():
+    """Sheet editor close icon: an open door and an arrow going out."""
+    S = 8
+    img = Image.new("RGBA", (32 * S, 32 * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    s = lambda p: [(x * S, y * S) for x, y in p]  # noqa: E731
+    d.rectangle([S * 4, S * 3, S * 17, S * 29], fill=(60, 45, 35, 255))
+    d.polygon(s([(4, 3), (12, 6), (12, 31), (4, 29)]), fill=(170, 120, 70, 255), outline=(90, 60, 30, 255))
+    d.ellipse([S * 9.5, S * 16, S * 11.5, S * 18], fill=(240, 210, 90, 255))
+    d.polygon(s([(15, 13), (22, 13), (22, 8.5), (30, 16), (22, 23.5), (22, 19), (15, 19)]), fill=(30, 110, 200, 255))
+    return img.resize((32, 32), Image.LANCZOS)
+
+
 def icone():
     """Program icon: a summit over a river."""
     S = 8

@@ -33,7 +33,7 @@ void TraiterClicObjet(Etat& e, InterfaceEcran& écran, int num)
         écran.JouerSon(SonJeu::Fiche);
         e.NumObjetFiche = num;
         écran.AfficherMarqueur(num, true);
-        // The information sheet opens here once it is part of the program.
+        écran.OuvrirFiche();
         écran.AfficherMarqueur(num, false);
         return;
     default:
@@ -52,7 +52,7 @@ void TraiterClicObjet(Etat& e, InterfaceEcran& écran, int num)
     case JugementClic::FicheObjetTrouvé:
         écran.JouerSon(SonJeu::Fiche);
         e.NumObjetFiche = num;
-        // The information sheet of a found object opens here once it is part of the program.
+        écran.OuvrirFiche();
         break;
     default:
         break;

@@ -48,4 +48,7 @@ public:
     // best-scores window of NiveauAffiché.
     virtual void DemanderNouvellePartie() = 0;
     virtual void OuvrirMeilleursScores() = 0;
+    // The information sheet of object NumObjetFiche of the stage shown, beside its marker; returns
+    // when the player has closed it.
+    virtual void OuvrirFiche() = 0;
 };

@@ -5,8 +5,10 @@
 #include "engine/Clics.h"
 #include "engine/Partie.h"
 #include "engine/Regles.h"
-#include "mainwindow/InterfaceEcranPrincipal.h"
+#include "infosheets/CreationFichierInfo.h"
+#include "mainwindow/Fiches.h"
 #include "mainwindow/AideAPropos.h"
+#include "mainwindow/InterfaceEcranPrincipal.h"
 #include "mainwindow/Marqueurs.h"
 #include "mainwindow/MiseEnPage.h"
 #include "mainwindow/ModesEcran.h"
@@ -283,10 +285,6 @@ void EcranPrincipal::construireMenus()
     FixerSujetAide(MenuAide, 10);
     MenuAPropos = barre->addAction(QString());
     FixerSujetAide(MenuAPropos, 10);
-
-    // Information folder and sheet editor: not offered by this version.
-    MenuInf->setEnabled(false);
-    MenuEditerInfo->setEnabled(false);
 }
 
 void EcranPrincipal::relierEvénements()
@@ -311,6 +309,8 @@ void EcranPrincipal::relierEvénements()
     connect(MenuRecharger, &QAction::triggered, this, [this] { Panneau->RechargerParamétrage(); });
     connect(MenuDéfinir, &QAction::triggered, this, [this] { Panneau->DébuterParamétrage(); });
     connect(MenuSon, &QAction::triggered, this, [this] { MenuSon_Click(); });
+    connect(MenuInf, &QAction::triggered, this, [this] { MenuInf_Click(); });
+    connect(MenuEditerInfo, &QAction::triggered, this, [this] { EditerInformations(*this); });
     connect(ScoreEnCours, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, e.Niveau); });
     connect(ScoreFacile, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, 1); });
     connect(ScoreMoyen, &QAction::triggered, this, [this] { AfficherMeilleursScores(e, this, 2); });
@@ -477,6 +477,12 @@ void EcranPrincipal::défilerMolette(QWheelEvent* ev)
     if (dy != 0 && !BarreV->isHidden())
         BarreV->setValue(BarreV->value() - dy);
     ev->accept();
+}
+
+void EcranPrincipal::MenuInf_Click()
+{
+    // The information file paths keep their start-up values until the next start.
+    ChoisirDossierInformation(e, this);
 }
 
 void EcranPrincipal::changeEvent(QEvent* ev)

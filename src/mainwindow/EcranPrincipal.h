@@ -140,6 +140,7 @@ public:
     void CadreBouton2_Click();
     void FichierQuitter_Click();
     void MenuSon_Click();
+    void MenuInf_Click();
 
     // The window was closed by Quit (the program then ends).
     bool Fermée() const { return fermée; }

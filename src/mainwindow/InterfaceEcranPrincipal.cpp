@@ -1,6 +1,7 @@
 #include "mainwindow/InterfaceEcranPrincipal.h"
 
 #include "mainwindow/EcranPrincipal.h"
+#include "mainwindow/Fiches.h"
 #include "mainwindow/NouvellePartie.h"
 #include "mainwindow/Compteurs.h"
 #include "mainwindow/Marqueurs.h"
@@ -63,4 +64,9 @@ void InterfaceEcranPrincipal::DemanderNouvellePartie()
 void InterfaceEcranPrincipal::OuvrirMeilleursScores()
 {
     AfficherMeilleursScores(f.e, &f, f.e.NiveauAffiché);
+}
+
+void InterfaceEcranPrincipal::OuvrirFiche()
+{
+    OuvrirFicheObjet(f);
 }

@@ -31,6 +31,7 @@ public:
     void FixerSujetAide(int sujet) override;
     void DemanderNouvellePartie() override;
     void OuvrirMeilleursScores() override;
+    void OuvrirFiche() override;
 
 private:
     EcranPrincipal& f;

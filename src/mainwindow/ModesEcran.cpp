@@ -10,6 +10,7 @@
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "data/Chemins.h"
+#include "infosheets/CreationFichierInfo.h"
 #include "platform/Horloge.h"
 #include "platform/Son.h"
 #include "setup/PanneauParametrage.h"
@@ -63,11 +64,8 @@ void InitialiserEcranPrincipal(EcranPrincipal& f)
         if (f.isVisible())
             f.repaint();
         Randomize();
-        // The information files are made when missing by the information sheets, which this
-        // version does not offer: their paths are still computed for the other parts.
-        e.CheminsInfo.clear();
-        for (int i = 0; i <= e.NbLangues; ++i)
-            e.CheminsInfo.append(i == 0 ? QString() : CheminComplet(e.RépertoireInformation, e.FichiersInfo.value(i)));
+        // The map is on the screen while a missing information file is made.
+        CréerFichiersInfoManquants(e, &f);
         f.SonErreur = CheminComplet(e.CheminProgramme, QStringLiteral("carte_er.wav"));
         f.SonBonneRéponse = CheminComplet(e.CheminProgramme, QStringLiteral("carte_ok.wav"));
         f.SonGagné = CheminComplet(e.CheminProgramme, QStringLiteral("carte_ga.wav"));

@@ -63,3 +63,12 @@ QString DécoderWindows1252(const QByteArray& octets)
     }
     return texte;
 }
+
+qsizetype PremierCaractèreHorsWindows1252(const QString& texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (Octet(texte[i].unicode()) < 0)
+            return i;
+    }
+    return -1;
+}

@@ -6,3 +6,6 @@
 // One byte per character; a character the code page lacks becomes '?'.
 QByteArray EncoderWindows1252(const QString& texte);
 QString DécoderWindows1252(const QByteArray& octets);
+// Index of the first character the code page lacks (a character outside the basic plane counts
+// at its first unit), or -1 when every character has its byte.
+qsizetype PremierCaractèreHorsWindows1252(const QString& texte);

@@ -34,6 +34,8 @@ public:
     bool Long(std::int32_t& v);
     bool Octet(std::uint8_t& v);
     bool Texte(QString& texte);
+    // The record's bytes, for a layout that reads its own fields.
+    const QByteArray& Octets() const { return octets_; }
 
 private:
     bool Prendre(qsizetype n, const char*& début);

@@ -1,6 +1,6 @@
 #include "startup/Reglages.h"
 
-#include "startup/ParametrageRepertoires.h"
+#include "setup/ParametrageRepertoires.h"
 #include "updates/Logiciels.h"
 
 #include "data/AccesRegistre.h"

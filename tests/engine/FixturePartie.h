@@ -117,6 +117,7 @@ protected:
             for (int k = 1; k <= NbObjets(étape); ++k)
                 ASSERT_EQ(ObjetSousPoint(*etat, étape - 1, (*points)[étape][k].x(), (*points)[étape][k].y()), k)
                     << "stage " << étape << ", object " << k;
+        poserFichierInfo(dossierSauvegarde);
         InstallerPiloteModal([this](QDialog& d) { piloter(d); });
         f = std::make_unique<EcranPrincipal>(*etat);
         f->show();

@@ -28,6 +28,7 @@ protected:
         etat->RépertoireSauvegarde = dossierSauvegarde + QLatin1Char('/');
         etat->RépertoireInformation = dossierSauvegarde + QLatin1Char('/');
         etat->NomFichierParam = QDir(dossierSauvegarde).filePath(QStringLiteral("TORVANE.SCL"));
+        poserFichierInfo(dossierSauvegarde);
         InstallerEcouteAide([this](const QString& document, int sujet) { aidesOuvertes.push_back({document, sujet}); });
     }
 

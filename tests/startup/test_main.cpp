@@ -91,9 +91,13 @@ TEST_F(Démarrage, DémarrageComplet)
     fenêtre->activateWindow();
     QCoreApplication::processEvents();
     EXPECT_EQ(FenêtrePatience(), nullptr);
-    // First run: the news reminder was the only message.
-    ASSERT_EQ(messages.size(), 1);
+    // First run: the news reminder, then the notice of the information file made in the program
+    // folder, the information folder of a first run.
+    ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0].titre, QStringLiteral("Publicité gratuite..."));
+    EXPECT_EQ(messages[1].titre, QStringLiteral("Création du fichier Info"));
+    EXPECT_EQ(messages[1].texte, etat->Textes.value(18));
+    EXPECT_EQ(QFileInfo(dossierProgramme + QStringLiteral("/TORVANE.INF")).size(), 86450);
     QString version;
     EXPECT_EQ(LireValeurRegistre(CléProgramme, QStringLiteral("version"), version), 0);
     EXPECT_EQ(version, QStringLiteral("Version 1.03 du 21/06/2006"));

@@ -4,7 +4,7 @@
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
 #include "platform/ListesDisque.h"
-#include "startup/ParametrageRepertoires.h"
+#include "setup/ParametrageRepertoires.h"
 #include "startup/Reglages.h"
 
 #include <QApplication>

@@ -1,12 +1,11 @@
-#include "startup/ParametrageRepertoires.h"
-
-#include "platform/ListesDisque.h"
-#include "startup/Reglages.h"
+#include "setup/ParametrageRepertoires.h"
 
 #include "data/AccesRegistre.h"
 #include "data/Chemins.h"
+#include "data/CleProgramme.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
+#include "platform/ListesDisque.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Polices.h"
@@ -294,8 +293,8 @@ void ParamétrageRépertoires::Bouton_OK_Click()
     accept();
 }
 
-void AfficherParamétrageRépertoires(Etat& e, QWidget* parent)
+bool AfficherParamétrageRépertoires(Etat& e, QWidget* parent)
 {
     ParamétrageRépertoires dialogue(e, parent);
-    ExécuterModal(dialogue);
+    return ExécuterModal(dialogue) == QDialog::Accepted;
 }

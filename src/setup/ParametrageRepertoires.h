@@ -57,5 +57,6 @@ private:
 };
 
 // Opens the folder dialog, modal, for the request in e.ModeDialogue (7 save folder,
-// 6 information folder), and returns when it has closed.
-void AfficherParamétrageRépertoires(Etat& e, QWidget* parent = nullptr);
+// 6 information folder), and returns when it has closed: true when OK stored a folder, false
+// when the dialog was closed otherwise.
+bool AfficherParamétrageRépertoires(Etat& e, QWidget* parent = nullptr);
