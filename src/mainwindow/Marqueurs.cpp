@@ -28,10 +28,11 @@ void appliquer(ImageCliquable* m, Visibilité v)
         return;
     switch (v) {
     case Visibilité::Inchangée: break;
-    case Visibilité::Cachée: m->hide(); break;
-    case Visibilité::Montrée: m->show(); break;
+    // setVisible, not show(): show() asks the platform for a default window state each time.
+    case Visibilité::Cachée: m->setVisible(false); break;
+    case Visibilité::Montrée: m->setVisible(true); break;
     case Visibilité::MontréeDevant:
-        m->show();
+        m->setVisible(true);
         m->raise();
         break;
     }
@@ -111,9 +112,12 @@ void AfficherMarqueur(EcranPrincipal& f, int i, bool fiche)
     if (i < 1)
         return;
     const VisibilitéMarqueurs v = VisibilitéMarqueur(f.e, i, fiche);
-    appliquer(i < f.Pays.size() ? f.Pays[i] : nullptr, v.Pays);
-    appliquer(i < f.inv.size() ? f.inv[i] : nullptr, v.inv);
-    appliquer(i < f.Apprentissage.size() ? f.Apprentissage[i] : nullptr, v.Apprentissage);
+    // Read through const arrays: no copy-on-write check for each of up to 83 objects.
+    auto élément = [i](const QVector<ImageCliquable*>& tableau) { return i < tableau.size() ? tableau[i] : nullptr; };
+    appliquer(élément(f.Pays), v.Pays);
+    appliquer(élément(f.inv), v.inv);
+    if (v.Apprentissage != Visibilité::Inchangée)
+        appliquer(élément(f.Apprentissage), v.Apprentissage);
     int n = i;
     CompléterSpécifique(n);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The marker visibility table: for each mode, level and object state, what becomes of the three
 // markers of object 4 (the one asked and on the sheet; the hint is on only for it).
+#include "data/Etat.h"
+#include "data/Textes.h"
+
 #include <vector>
 
 // Expected state of one marker: shown, hidden, or left as it was.
@@ -47,4 +50,20 @@ inline const std::vector<LigneVisibilité>& TableVisibilité()
         {"6 sans fiche, fleuves", 6, 1, 1, false, false, false, true, false, Montré, Caché, Inchangé},
     };
     return lignes;
+}
+
+// The state of a row for object i: mode, level, stage shown, learning and hint, the object
+// asked and on the sheet, and its set-up and found flags.
+inline void PréparerLigne(Etat& e, const LigneVisibilité& l, int i)
+{
+    e.ModeJeu = l.mode;
+    e.Niveau = l.niveau;
+    e.CarteAffichée = l.carte;
+    e.ModeApprentissage = l.apprentissage;
+    e.AideActive = l.aide;
+    e.NumObjetCherché = i;
+    e.NumObjetFiche = i;
+    TypeObjet& o = e.Objets[IndiceGlobal(l.carte, i)];
+    o.Exclu = l.exclu;
+    o.Placé = l.placé;
 }

@@ -497,16 +497,7 @@ TEST(VisibilitéDesMarqueurs, TableParModeNiveauEtEtatDeLObjet)
     for (const LigneVisibilité& l : TableVisibilité()) {
         SCOPED_TRACE(l.cas);
         Etat e;
-        e.ModeJeu = l.mode;
-        e.Niveau = l.niveau;
-        e.CarteAffichée = l.carte;
-        e.ModeApprentissage = l.apprentissage;
-        e.AideActive = l.aide;
-        e.NumObjetCherché = i;
-        e.NumObjetFiche = i;
-        TypeObjet& o = e.Objets[IndiceGlobal(l.carte, i)];
-        o.Exclu = l.exclu;
-        o.Placé = l.placé;
+        PréparerLigne(e, l, i);
         const VisibilitéMarqueurs v = VisibilitéMarqueur(e, i, l.fiche);
         EXPECT_TRUE(attendu(l.pays, v.Pays)) << "Pays";
         EXPECT_TRUE(attendu(l.envers, v.inv)) << "inv";

@@ -40,13 +40,8 @@ TEST_F(Marqueurs, TableDeVisibilité)
         e.Niveau = l.niveau;
         PlacerMarqueursEtape(f, l.carte);
         ASSERT_EQ(e.CarteAffichée, l.carte);
-        e.ModeApprentissage = l.apprentissage;
-        e.AideActive = l.aide;
-        e.NumObjetCherché = i;
-        e.NumObjetFiche = i;
+        PréparerLigne(e, l, i);
         TypeObjet& o = e.Objets[IndiceGlobal(l.carte, i)];
-        o.Exclu = l.exclu;
-        o.Placé = l.placé;
 
         // Two starting states, so that "unchanged" is seen as such.
         for (bool avant : {false, true}) {
