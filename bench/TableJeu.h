@@ -79,10 +79,10 @@ struct Table {
     {
         const QPoint local(carte.x(), carte.y());
         QWidget* image = f->ImageRégion[0];
-        QMouseEvent appui(QEvent::MouseButtonPress, local, image->mapToGlobal(local), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent relâche(QEvent::MouseButtonRelease, local, image->mapToGlobal(local), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent appui(QEvent::MouseButtonPress, local, image->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent relâche(QEvent::MouseButtonRelease, local, image->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(image, &appui);
         QApplication::sendEvent(image, &relâche);
     }

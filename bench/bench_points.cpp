@@ -90,7 +90,10 @@ void BM_ObjetSousPoint_1M(benchmark::State& state)
         state.SkipWithError("ChargerPoints failed");
         return;
     }
-    struct Point { int couche; long x, y; };
+    struct Point {
+        int couche;
+        long x, y;
+    };
     std::vector<Point> points(1'000'000);
     std::mt19937 aléa(7);
     for (Point& p : points)

@@ -52,7 +52,8 @@ void BM_LireRéglages(benchmark::State& state)
     InstallerRépondeurMessages([](const MessageAffiché&) { return RéponseMessage::OK; });
     {
         QFile f(QDir(registre).filePath(QStringLiteral("HKEY_CURRENT_USER.reg")));
-        if (!f.open(QIODevice::WriteOnly) || f.write(RegistreDeTaille(static_cast<int>(state.range(0)), sauvegarde)) < 0) {
+        if (!f.open(QIODevice::WriteOnly)
+            || f.write(RegistreDeTaille(static_cast<int>(state.range(0)), sauvegarde)) < 0) {
             state.SkipWithError("registry file not written");
             return;
         }

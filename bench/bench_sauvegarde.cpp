@@ -3,8 +3,8 @@
 // new object drawn). No message box is shown on either road.
 #include "TableJeu.h"
 
-#include "setup/SelectionPartie.h"
 #include "platform/ListesDisque.h"
+#include "setup/SelectionPartie.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +67,8 @@ static void BM_ReprendrePartie(benchmark::State& state)
         t.e->ModeDialogue = DialogueCharger;
         t.e->ModeSélection = SélectionParties;
         SélectionPartie dialogue(*t.e, &t.f->écran(), t.f.get());
-        dialogue.Fichier->setCurrentItem(dialogue.Fichier->findItems(QStringLiteral("banc.CAL"), Qt::MatchExactly).value(0));
+        dialogue.Fichier->setCurrentItem(
+            dialogue.Fichier->findItems(QStringLiteral("banc.CAL"), Qt::MatchExactly).value(0));
         state.ResumeTiming();
         dialogue.BoutonOK->click();
         benchmark::DoNotOptimize(t.e->NumObjetCherché);

@@ -58,10 +58,7 @@ inline Environnement& Env()
 }
 
 // A fresh state for one input, as start-up leaves it.
-inline std::unique_ptr<Etat> NouvelEtat()
-{
-    return std::make_unique<Etat>(Env().modèle);
-}
+inline std::unique_ptr<Etat> NouvelEtat() { return std::make_unique<Etat>(Env().modèle); }
 
 inline void Poser(const QString& chemin, const std::uint8_t* données, std::size_t taille)
 {

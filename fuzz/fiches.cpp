@@ -5,8 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t taille)
 {
-    const QByteArray octets = QByteArray::fromRawData(reinterpret_cast<const char*>(données),
-                                                      static_cast<qsizetype>(taille));
+    const QByteArray octets =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(données), static_cast<qsizetype>(taille));
     const TypeFiche seule = DécoderFiche(octets);
     fuzz::Exiger(seule.Nom.size() + seule.Texte.size() + 4 <= TailleFicheInfo);
     for (int k = 0; k <= NbFichesInfo + 1; ++k) {

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
     fuzz::Exiger(réécrit.has_value());
     ContenuPartie relu;
     fuzz::Exiger(LireOctetsPartie(*réécrit, Version, 1, relu) == LecturePartie::Lue);
-    fuzz::Exiger(relu.Score == c.Score && relu.Joueur == c.Joueur && relu.Placé == c.Placé &&
-           relu.PointsPerdus == c.PointsPerdus && relu.ModeApprentissage == c.ModeApprentissage);
+    fuzz::Exiger(relu.Score == c.Score && relu.Joueur == c.Joueur && relu.Placé == c.Placé
+                 && relu.PointsPerdus == c.PointsPerdus && relu.ModeApprentissage == c.ModeApprentissage);
     return 0;
 }

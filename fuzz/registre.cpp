@@ -1,9 +1,9 @@
 // The shared registry file as any program of the series may have left it: read as start-up
 // reads it, then changed. A value of another key is the same before and after the change, and
 // the file's text is stable once written.
+#include "platform/Registre.h"
 #include "Commun.h"
 #include "data/AccesRegistre.h"
-#include "platform/Registre.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t taille)
 {
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
         QString relue;
         fuzz::Exiger(LireValeurRegistre(programme, QStringLiteral("version"), relue) == lectureVersion);
         fuzz::Exiger(lectureVersion != 0 || relue == version);
-        fuzz::Exiger(LireValeurRegistre(série, QStringLiteral("date"), relue) == 0 && relue == QStringLiteral("13/12/2026"));
+        fuzz::Exiger(LireValeurRegistre(série, QStringLiteral("date"), relue) == 0
+                     && relue == QStringLiteral("13/12/2026"));
     }
     return 0;
 }

@@ -10,7 +10,7 @@
 
 class FixtureValdorine : public FixtureDonnées {
 protected:
-    QVector<QString> sons;                            // every sound played
+    QVector<QString> sons;   // every sound played
 
     void SetUp() override
     {

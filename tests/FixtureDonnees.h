@@ -20,8 +20,8 @@ protected:
     QString dossierRegistre;
     QString dossierSauvegarde;
     std::unique_ptr<Etat> etat = std::make_unique<Etat>();
-    QVector<MessageAffiché> messages;                 // every message shown, in order
-    QVector<RéponseMessage> réponses;                 // answers to give, in order (default: OK / Oui)
+    QVector<MessageAffiché> messages;   // every message shown, in order
+    QVector<RéponseMessage> réponses;   // answers to give, in order (default: OK / Oui)
     QString ancienDossierCourant = QDir::currentPath();
 
     void SetUp() override

@@ -4,6 +4,7 @@
 // connection open without a word; an unknown path answers 404. It runs on the test's own event loop.
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -11,11 +12,10 @@
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QSslServer>
+#include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QEventLoop>
 #include <QTimer>
-#include <QString>
 #include <functional>
 #include <memory>
 

@@ -54,7 +54,8 @@ std::optional<std::pair<Registre::Ruche, QStringList>> Analyser(const QString& c
     return std::make_pair(*ruche, parties);
 }
 
-int LireDans(const std::shared_ptr<const Registre::Contenu>& contenu, const QString& chemin, const QString& nom, QString& valeur)
+int LireDans(const std::shared_ptr<const Registre::Contenu>& contenu, const QString& chemin, const QString& nom,
+             QString& valeur)
 {
     const auto clé = Analyser(chemin);
     if (!clé || !contenu || !contenu->Existe(clé->second))
@@ -79,10 +80,7 @@ long OuvrirClé(const QString& chemin)
     return clé;
 }
 
-int FermerClé(long clé)
-{
-    return Handles().remove(clé) ? 0 : -1;
-}
+int FermerClé(long clé) { return Handles().remove(clé) ? 0 : -1; }
 
 int CréerClé(const QString& chemin)
 {
@@ -147,9 +145,7 @@ int EnumérerSousClé(long clé, int index, QString& nom)
     return 0;
 }
 
-RegistreLu::RegistreLu() : contenu_(Registre::Charger(Registre::Ruche::CurrentUser))
-{
-}
+RegistreLu::RegistreLu() : contenu_(Registre::Charger(Registre::Ruche::CurrentUser)) {}
 
 int RegistreLu::LireValeur(const QString& chemin, const QString& nom, QString& valeur) const
 {

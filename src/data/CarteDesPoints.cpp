@@ -46,7 +46,7 @@ bool ChargerPoints(Etat& e)
         if (segments.size() < static_cast<size_t>(MaxSegments))
             segments.resize(MaxSegments);
 
-    int couche = -1;          // none yet
+    int couche = -1;   // none yet
     int ligne = -1;
     int nbSegments = 0;
     std::array<int, 2> lignesLues{-1, -1};   // per layer, once it is closed; -1 while never opened

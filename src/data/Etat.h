@@ -1,13 +1,13 @@
 #pragma once
 // The program's shared state: one instance for the program, a fresh one per test.
 #include <QDate>
+#include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QRect>
 #include <QVector>
 #include <array>
-#include <vector>
 #include <cstdint>
+#include <vector>
 
 // Booleans kept as in the files: True = -1, False = 0.
 using Booléen = std::int16_t;
@@ -48,7 +48,7 @@ struct TypeLogiciel {
     QString Titre;              // shown in the news reminder; may be empty
     QString VersionInstallée;   // empty: not installed; "0.00": subkey without a readable version
     QDate DateInstallée;
-    QString VersionConnue;      // latest version known
+    QString VersionConnue;   // latest version known
     QDate DateConnue;
 };
 
@@ -61,11 +61,11 @@ struct TypeModeAffichage {
 
 // What the main window is doing (ModeJeu); 3 is never used. A stage in play is its own number.
 namespace Modes {
-constexpr int Aucun = 0;                  // no game
-constexpr int Fleuves = 1;                // playing stage 1, rivers and lakes
-constexpr int Montagnes = 2;              // playing stage 2, mountains and summits
-constexpr int DéfinirParamétrage = 4;     // a set-up being defined
-constexpr int AfficherParamétrage = 5;    // the current set-up shown
+constexpr int Aucun = 0;                 // no game
+constexpr int Fleuves = 1;               // playing stage 1, rivers and lakes
+constexpr int Montagnes = 2;             // playing stage 2, mountains and summits
+constexpr int DéfinirParamétrage = 4;    // a set-up being defined
+constexpr int AfficherParamétrage = 5;   // the current set-up shown
 constexpr int Révision = 6;
 }
 
@@ -127,9 +127,9 @@ struct Etat {
     bool StatsDisponibles = false;
     bool SonActif = true;
     bool ConseilAffiché = false;
-    std::array<int, 3> OrdreEtapes{};           // entries 1 and 2; 0 = none
-    std::array<int, 3> NbRestants{};            // per stage
-    std::array<int, 3> NbObjetsJoués{};         // per stage
+    std::array<int, 3> OrdreEtapes{};     // entries 1 and 2; 0 = none
+    std::array<int, 3> NbRestants{};      // per stage
+    std::array<int, 3> NbObjetsJoués{};   // per stage
     std::int32_t Score = 0;
     int NumObjetCherché = 0;
     int NbErreurs = 0;

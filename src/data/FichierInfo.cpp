@@ -64,8 +64,8 @@ ContrôleFiche ContrôlerFiche(const TypeFiche& fiche)
         const qsizetype i = PremierCaractèreHorsWindows1252(*texte);
         if (i >= 0) {
             contrôle.problème = ProblèmeFiche::CaractèreHorsCodePage;
-            const bool paire = texte->at(i).isHighSurrogate() && i + 1 < texte->size()
-                               && texte->at(i + 1).isLowSurrogate();
+            const bool paire =
+                texte->at(i).isHighSurrogate() && i + 1 < texte->size() && texte->at(i + 1).isLowSurrogate();
             contrôle.caractère = texte->mid(i, paire ? 2 : 1);
             break;
         }

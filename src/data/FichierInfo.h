@@ -37,8 +37,8 @@ enum class ProblèmeFiche { Aucun, CaractèreHorsCodePage, TropLongue };
 
 struct ContrôleFiche {
     ProblèmeFiche problème = ProblèmeFiche::Aucun;
-    int longueur = 0;     // 4 + the name's bytes + the description's bytes
-    QString caractère;    // the first character the code page lacks, when that is the problem
+    int longueur = 0;    // 4 + the name's bytes + the description's bytes
+    QString caractère;   // the first character the code page lacks, when that is the problem
 };
 
 // Checks a sheet before it is written: every character in Windows-1252, and a record of at most

@@ -18,15 +18,9 @@ constexpr int NbRangs = 10;
 // Said after the refusal of the default set-up file (the text table has no such text).
 const QString TexteMisDeCôté = QStringLiteral("Il a été conservé sous le nom ");
 
-std::int16_t Booléen16(bool b)
-{
-    return b ? Vrai : Faux;
-}
+std::int16_t Booléen16(bool b) { return b ? Vrai : Faux; }
 
-QString FichierParDéfaut(const Etat& e)
-{
-    return CheminComplet(e.RépertoireSauvegarde, QStringLiteral("TORVANE.SCL"));
-}
+QString FichierParDéfaut(const Etat& e) { return CheminComplet(e.RépertoireSauvegarde, QStringLiteral("TORVANE.SCL")); }
 
 void ParamétrageParDéfaut(Etat& e)
 {
@@ -96,9 +90,8 @@ bool FichierAccepté(Etat& e)
     e.OrdreEtapes[2] = 2;
     FichierEnregistrements f(TailleEnregistrement);
     QString version;
-    return Ouvrir(f, e.NomFichierParam) && f.LireTexte(version) &&
-           version.left(7) == QLatin1String("Version") && version.mid(8, 2) == e.VersionProgramme.mid(8, 2) &&
-           LireCorps(e, f);
+    return Ouvrir(f, e.NomFichierParam) && f.LireTexte(version) && version.left(7) == QLatin1String("Version")
+        && version.mid(8, 2) == e.VersionProgramme.mid(8, 2) && LireCorps(e, f);
 }
 
 bool MêmeFichier(const QString& a, const QString& b)
@@ -162,7 +155,8 @@ bool EcrireFichierLancement(Etat& e, bool AvecScores)
             const int n = std::clamp(e.NbScores[niveau], 0, NbRangs);
             for (int rang = 1; ok && rang <= n; ++rang) {
                 const TypeScore& s = e.MeilleursScores[niveau][rang - 1];
-                ok = f.Ecrire(ElémentEnregistrement().Texte(s.Nom).Long(s.Valeur).Entier(static_cast<std::int16_t>(niveau)));
+                ok = f.Ecrire(
+                    ElémentEnregistrement().Texte(s.Nom).Long(s.Valeur).Entier(static_cast<std::int16_t>(niveau)));
             }
         }
     }

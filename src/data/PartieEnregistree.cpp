@@ -178,7 +178,8 @@ ContenuPartie ContenuDepuisEtat(const Etat& e)
         p.OrdreEtapes = e.OrdreEtapes;
         for (int niveau = 1; niveau <= NbNiveaux; ++niveau)
             for (int rang = 0; rang < std::clamp(e.NbScores[niveau], 0, NbRangs); ++rang)
-                p.Scores.push_back(TypeScoreFichier{e.MeilleursScores[niveau][rang], static_cast<std::int16_t>(niveau)});
+                p.Scores.push_back(
+                    TypeScoreFichier{e.MeilleursScores[niveau][rang], static_cast<std::int16_t>(niveau)});
     }
     p.ModeJeu = e.ModeJeu;
     p.ModeApprentissage = e.ModeApprentissage;

@@ -15,8 +15,8 @@
 inline const QString NomParamétrageTemporaire = QStringLiteral("~tmp.~cf");
 
 constexpr int TailleEnregistrementPartie = 128;
-constexpr int MaxScoresPartie = 40;        // four levels of ten rows
-constexpr int MaxNomJoueur = 20;           // characters
+constexpr int MaxScoresPartie = 40;                                      // four levels of ten rows
+constexpr int MaxNomJoueur = 20;                                         // characters
 constexpr int MaxTexteEnregistrement = TailleEnregistrementPartie - 2;   // bytes after the length
 
 // Everything a saved game holds, as read from or to be written to the file.
@@ -26,8 +26,8 @@ struct ContenuPartie {
     QString NomFichierParam;
     // Only under the temporary set-up:
     std::array<int, 3> OrdreEtapes{};
-    QVector<TypeScoreFichier> Scores;     // level 1 rows first, then 2, 3 and 4
-    int ModeJeu = 1;                      // the stage in play
+    QVector<TypeScoreFichier> Scores;   // level 1 rows first, then 2, 3 and 4
+    int ModeJeu = 1;                    // the stage in play
     // Kept in the filler of the stage record (-1 learning); files without it read as ranked.
     bool ModeApprentissage = false;
     QString Joueur;

@@ -22,8 +22,16 @@ QString Déséchapper(QStringView brut)
         const QChar c = brut[i];
         if (c == u'\\' && i + 1 < brut.size()) {
             const QChar suivant = brut[i + 1];
-            if (suivant == u'n') { texte += u'\n'; ++i; continue; }
-            if (suivant == u'\\') { texte += u'\\'; ++i; continue; }
+            if (suivant == u'n') {
+                texte += u'\n';
+                ++i;
+                continue;
+            }
+            if (suivant == u'\\') {
+                texte += u'\\';
+                ++i;
+                continue;
+            }
         }
         texte += c;
     }
@@ -88,10 +96,7 @@ std::int16_t NombreDuChamp(const QString& champ)
 
 }   // namespace
 
-QString ChaîneRessource(int id)
-{
-    return Table().value(id);
-}
+QString ChaîneRessource(int id) { return Table().value(id); }
 
 void ChargerTextes(Etat& e)
 {

@@ -20,10 +20,7 @@ bool ConfirmerAbandon(Etat& e, InterfaceEcran& écran)
     return true;
 }
 
-void CalculerScorePartiel(Etat& e)
-{
-    e.Score = ScorePartiel(e);
-}
+void CalculerScorePartiel(Etat& e) { e.Score = ScorePartiel(e); }
 
 void ClasserScore(Etat& e, InterfaceEcran& écran)
 {

@@ -23,8 +23,7 @@ void TraiterClicObjet(Etat& e, InterfaceEcran& écran, int num)
     TypeObjet& o = e.Objets[IndiceGlobal(e.CarteAffichée, num)];
     const JugementClic jugement = JugerClicObjet(e, num);
     switch (jugement) {
-    case JugementClic::SansEffet:
-        return;
+    case JugementClic::SansEffet: return;
     case JugementClic::BasculerSélection:
         o.Placé = !o.Placé;
         écran.AfficherMarqueur(num, false);
@@ -36,26 +35,20 @@ void TraiterClicObjet(Etat& e, InterfaceEcran& écran, int num)
         écran.OuvrirFiche();
         écran.AfficherMarqueur(num, false);
         return;
-    default:
-        break;
+    default: break;
     }
 
     e.PartieIntacte = false;
     CompléterSpécifique(num);
     switch (jugement) {
-    case JugementClic::BonneRéponse:
-        TraiterBonneRéponse(e, écran);
-        break;
-    case JugementClic::MauvaiseRéponse:
-        TraiterMauvaiseRéponse(e, écran);
-        break;
+    case JugementClic::BonneRéponse: TraiterBonneRéponse(e, écran); break;
+    case JugementClic::MauvaiseRéponse: TraiterMauvaiseRéponse(e, écran); break;
     case JugementClic::FicheObjetTrouvé:
         écran.JouerSon(SonJeu::Fiche);
         e.NumObjetFiche = num;
         écran.OuvrirFiche();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -25,10 +25,7 @@ struct Règles {
         vérifier(k);
     }
 
-    bool rangCoché(int rang) const
-    {
-        return c.Coché[CaseGrille(rang, 1)] || c.Coché[CaseGrille(rang, 2)];
-    }
+    bool rangCoché(int rang) const { return c.Coché[CaseGrille(rang, 1)] || c.Coché[CaseGrille(rang, 2)]; }
 
     void vérifier(int Index)
     {

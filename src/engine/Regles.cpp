@@ -30,10 +30,7 @@ void ChargerPénalitésEnAttente(Etat& e)
         e.Score = RetirerPoints(e, e.Score, k);
 }
 
-bool PartieEnCours(const Etat& e)
-{
-    return !e.PartieIntacte && !e.PartieTerminée && e.ModeJeu != 5;
-}
+bool PartieEnCours(const Etat& e) { return !e.PartieIntacte && !e.PartieTerminée && e.ModeJeu != 5; }
 
 std::int32_t ScorePartiel(const Etat& e)
 {
@@ -176,15 +173,11 @@ JugementClic JugerClicObjet(const Etat& e, int num)
 {
     const TypeObjet& o = e.Objets[IndiceGlobal(e.CarteAffichée, num)];
     switch (e.ModeJeu) {
-    case Modes::DéfinirParamétrage:
-        return JugementClic::BasculerSélection;
-    case Modes::Révision:
-        return JugementClic::FicheEnRévision;
+    case Modes::DéfinirParamétrage: return JugementClic::BasculerSélection;
+    case Modes::Révision: return JugementClic::FicheEnRévision;
     case Modes::Fleuves:
-    case Modes::Montagnes:
-        break;
-    default:
-        return JugementClic::SansEffet;
+    case Modes::Montagnes: break;
+    default: return JugementClic::SansEffet;
     }
     if (!o.Placé)
         return num == e.NumObjetCherché ? JugementClic::BonneRéponse : JugementClic::MauvaiseRéponse;
@@ -277,8 +270,7 @@ VisibilitéMarqueurs VisibilitéMarqueur(const Etat& e, int i, bool fiche)
             v.Pays = V::Cachée;
             v.inv = V::Cachée;
             break;
-        default:
-            break;
+        default: break;
         }
         break;
     case Modes::Montagnes:
@@ -303,8 +295,7 @@ VisibilitéMarqueurs VisibilitéMarqueur(const Etat& e, int i, bool fiche)
             v.Pays = V::Cachée;
             v.inv = V::Montrée;
             break;
-        default:
-            break;
+        default: break;
         }
         break;
     case Modes::DéfinirParamétrage:
@@ -328,8 +319,7 @@ VisibilitéMarqueurs VisibilitéMarqueur(const Etat& e, int i, bool fiche)
                 v.Apprentissage = V::Cachée;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return v;
 }

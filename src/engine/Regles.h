@@ -54,11 +54,11 @@ bool ClicRetenu(const Etat& e, int num);
 
 // What a click on object num of the stage shown does, by mode, level and the object's state.
 enum class JugementClic {
-    SansEffet,            // no stage in play, or the set-up shown: nothing at all
-    BasculerSélection,    // defining a set-up: the object goes in or out of play
-    FicheEnRévision,      // revision: the object's sheet
-    FicheObjetTrouvé,     // learning, an object already found: its sheet; an answer all the same
-    Ignoré,               // in play, an object found or left out: an answer that changes nothing
+    SansEffet,           // no stage in play, or the set-up shown: nothing at all
+    BasculerSélection,   // defining a set-up: the object goes in or out of play
+    FicheEnRévision,     // revision: the object's sheet
+    FicheObjetTrouvé,    // learning, an object already found: its sheet; an answer all the same
+    Ignoré,              // in play, an object found or left out: an answer that changes nothing
     BonneRéponse,
     MauvaiseRéponse,
 };

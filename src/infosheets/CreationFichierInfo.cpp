@@ -10,20 +10,17 @@
 namespace {
 
 // Texts of the table used here.
-constexpr int TexteAvisCréation = 18;        // "Apparemment, le fichier facultatif d'information ..."
-constexpr int TexteErreur = 46;              // "Erreur"
-constexpr int TexteTitreCréation = 102;      // "Création du fichier Info"
-constexpr int TexteDescriptionDéfaut = 103;  // "Vous pouvez enregistrer les caractéristiques ..."
-constexpr int TexteChoixRépertoire = 118;    // "Choix du répertoire"
-constexpr int TexteEcritureImpossible = 119; // "Impossible d'écrire dans le répertoire spécifié !"
-constexpr int TexteConseilRépertoire = 135;  // "Il peut par exemple être protégé en écriture, ..."
-constexpr int TexteMenuDossierInfo = 140;    // "Définir le dossier du fichier d'information"
+constexpr int TexteAvisCréation = 18;          // "Apparemment, le fichier facultatif d'information ..."
+constexpr int TexteErreur = 46;                // "Erreur"
+constexpr int TexteTitreCréation = 102;        // "Création du fichier Info"
+constexpr int TexteDescriptionDéfaut = 103;    // "Vous pouvez enregistrer les caractéristiques ..."
+constexpr int TexteChoixRépertoire = 118;      // "Choix du répertoire"
+constexpr int TexteEcritureImpossible = 119;   // "Impossible d'écrire dans le répertoire spécifié !"
+constexpr int TexteConseilRépertoire = 135;    // "Il peut par exemple être protégé en écriture, ..."
+constexpr int TexteMenuDossierInfo = 140;      // "Définir le dossier du fichier d'information"
 constexpr int DemandeDossierInformation = 6;
 
-QString texte(const Etat& e, int i)
-{
-    return e.Textes.value(i);
-}
+QString texte(const Etat& e, int i) { return e.Textes.value(i); }
 
 void calculerChemin(Etat& e, int i)
 {

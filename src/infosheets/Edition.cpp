@@ -35,10 +35,7 @@ QPushButton* boutonIcône(QWidget* parent, const QString& image, const QString& 
 
 }   // namespace
 
-Edition::Edition(Etat& état, QWidget* parent)
-    : QDialog(parent)
-    , e(état)
-    , fichier_(TailleFicheInfo)
+Edition::Edition(Etat& état, QWidget* parent) : QDialog(parent), e(état), fichier_(TailleFicheInfo)
 {
     setObjectName(QStringLiteral("Edition"));
     HabillerFenêtreFiche(*this, LargeurEdition, HauteurEdition, SujetAideEdition);
@@ -64,8 +61,10 @@ Edition::Edition(Etat& état, QWidget* parent)
     TXT_INFOS->hide();
 
     BTN_Up = boutonIcône(this, QStringLiteral("premiere"), QStringLiteral("Première fiche"), QRect(32, 344, 33, 33));
-    BTN_Left = boutonIcône(this, QStringLiteral("precedente"), QStringLiteral("Fiche précédente"), QRect(168, 344, 33, 33));
-    BTN_Right = boutonIcône(this, QStringLiteral("suivante"), QStringLiteral("Fiche suivante"), QRect(216, 344, 33, 33));
+    BTN_Left =
+        boutonIcône(this, QStringLiteral("precedente"), QStringLiteral("Fiche précédente"), QRect(168, 344, 33, 33));
+    BTN_Right =
+        boutonIcône(this, QStringLiteral("suivante"), QStringLiteral("Fiche suivante"), QRect(216, 344, 33, 33));
     BTN_Down = boutonIcône(this, QStringLiteral("derniere"), QStringLiteral("Dernière fiche"), QRect(336, 344, 33, 33));
     BTN_quit = boutonIcône(this, QStringLiteral("fermer"), QStringLiteral("Fermer"), QRect(192, 392, 41, 41));
     for (QPushButton* b : {BTN_Up, BTN_Left, BTN_Right, BTN_Down})
@@ -109,9 +108,8 @@ void Edition::Form_Load()
     MontrerFiche(PremièreFiche);
 
     for (QWidget* w : {static_cast<QWidget*>(BTN_quit), static_cast<QWidget*>(LBL_Pays),
-                       static_cast<QWidget*>(TXT_INFOS), static_cast<QWidget*>(BTN_Up),
-                       static_cast<QWidget*>(BTN_Left), static_cast<QWidget*>(BTN_Right),
-                       static_cast<QWidget*>(BTN_Down)})
+                       static_cast<QWidget*>(TXT_INFOS), static_cast<QWidget*>(BTN_Up), static_cast<QWidget*>(BTN_Left),
+                       static_cast<QWidget*>(BTN_Right), static_cast<QWidget*>(BTN_Down)})
         w->show();
 }
 
@@ -139,10 +137,7 @@ QString Edition::TexteSaisi() const
     return AffichageVersTexteFiche(texte);
 }
 
-bool Edition::Modifiée() const
-{
-    return TexteSaisi() != AffichageVersTexteFiche(TexteFicheLu);
-}
+bool Edition::Modifiée() const { return TexteSaisi() != AffichageVersTexteFiche(TexteFicheLu); }
 
 bool Edition::EnregistrerFiche(int n)
 {
@@ -155,15 +150,15 @@ bool Edition::EnregistrerFiche(int n)
                 IcôneMessage::Information, BoutonsMessage::OK, TitreErreur, this);
         return false;
     case ProblèmeFiche::CaractèreHorsCodePage: {
-        const QString code = QString::number(contrôle.caractère.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+        const QString code =
+            QString::number(contrôle.caractère.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
         Message(QStringLiteral("Erreur à l'enregistrement de cette fiche ; le caractère « %1 » (U+%2) ne peut pas "
                                "être enregistré dans le fichier d'information. Remplacez-le ou supprimez-le.")
                     .arg(contrôle.caractère, code),
                 IcôneMessage::Information, BoutonsMessage::OK, TitreErreur, this);
         return false;
     }
-    case ProblèmeFiche::Aucun:
-        break;
+    case ProblèmeFiche::Aucun: break;
     }
     if (!EcrireFiche(fichier_, n, fiche)) {
         Message(QStringLiteral("Erreur à l'enregistrement de cette fiche ; le fichier ne peut pas être écrit : ")
@@ -174,10 +169,7 @@ bool Edition::EnregistrerFiche(int n)
     return true;
 }
 
-bool Edition::EnregistrerSiModifiée()
-{
-    return !Modifiée() || EnregistrerFiche(NumFicheEdition);
-}
+bool Edition::EnregistrerSiModifiée() { return !Modifiée() || EnregistrerFiche(NumFicheEdition); }
 
 void Edition::BTN_Up_Click()
 {
@@ -209,17 +201,14 @@ void Edition::BTN_quit_Click()
         return;   // stays open with the text typed
     fichier_.Fermer();
     LBL_fichier->show();
-    for (QWidget* w : {static_cast<QWidget*>(LBL_Pays), static_cast<QWidget*>(TXT_INFOS),
-                       static_cast<QWidget*>(BTN_Up), static_cast<QWidget*>(BTN_Left),
-                       static_cast<QWidget*>(BTN_Right), static_cast<QWidget*>(BTN_Down)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(LBL_Pays), static_cast<QWidget*>(TXT_INFOS), static_cast<QWidget*>(BTN_Up),
+          static_cast<QWidget*>(BTN_Left), static_cast<QWidget*>(BTN_Right), static_cast<QWidget*>(BTN_Down)})
         w->hide();
     accept();
 }
 
-void Edition::reject()
-{
-    BTN_quit_Click();
-}
+void Edition::reject() { BTN_quit_Click(); }
 
 void AfficherEdition(Etat& e, QWidget* parent)
 {

@@ -35,7 +35,4 @@ void HabillerEtiquetteFiche(QLabel& étiquette)
     étiquette.setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background: transparent; }"));
 }
 
-QFont PoliceFiche()
-{
-    return Police(QStringLiteral("Times New Roman"), 12, false, true);
-}
+QFont PoliceFiche() { return Police(QStringLiteral("Times New Roman"), 12, false, true); }

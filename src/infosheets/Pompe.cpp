@@ -20,7 +20,6 @@ constexpr int MargePhoto = 8;
 constexpr int LargeurMaxPhoto = LargeurPompe - 2 * MargePhoto;
 constexpr int HauteurMaxPhoto = 300;
 
-
 QPixmap ajusterPhoto(const QPixmap& photo)
 {
     if (photo.width() < LargeurPompe && photo.height() <= HauteurMaxPhoto)
@@ -46,10 +45,7 @@ int HautFiche(int basZoneTravail)
 }
 
 Pompe::Pompe(Etat& état, RepèreFiche repère, SourcePhotos photos, QWidget* parent)
-    : QDialog(parent)
-    , e(état)
-    , repère_(repère)
-    , photos_(std::move(photos))
+    : QDialog(parent), e(état), repère_(repère), photos_(std::move(photos))
 {
     setObjectName(QStringLiteral("Pompe"));
     HabillerFenêtreFiche(*this, LargeurPompe, HauteurPompe, SujetAidePompe);
@@ -103,10 +99,7 @@ void Pompe::Form_Load()
     TXT_INFOS->setPlainText(TexteFicheVersAffichage(fiche.Texte));
 }
 
-void Pompe::BTN_OK_Click()
-{
-    accept();
-}
+void Pompe::BTN_OK_Click() { accept(); }
 
 void AfficherPompe(Etat& e, RepèreFiche repère, const SourcePhotos& photos, QWidget* parent)
 {

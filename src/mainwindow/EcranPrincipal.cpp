@@ -6,8 +6,8 @@
 #include "engine/Partie.h"
 #include "engine/Regles.h"
 #include "infosheets/CreationFichierInfo.h"
-#include "mainwindow/Fiches.h"
 #include "mainwindow/AideAPropos.h"
+#include "mainwindow/Fiches.h"
 #include "mainwindow/InterfaceEcranPrincipal.h"
 #include "mainwindow/Marqueurs.h"
 #include "mainwindow/MiseEnPage.h"
@@ -339,7 +339,8 @@ ImageCliquable* EcranPrincipal::CréerMarqueur(TableauMarqueurs tableau, int ind
         connect(m, &ImageCliquable::clic, this, [this, index, m](QPoint p) { inv_Click(index, pointSurCarte(m, p)); });
         break;
     case TableauMarqueurs::Apprentissage:
-        connect(m, &ImageCliquable::clic, this, [this, index, m](QPoint p) { Apprentissage_Click(index, pointSurCarte(m, p)); });
+        connect(m, &ImageCliquable::clic, this,
+                [this, index, m](QPoint p) { Apprentissage_Click(index, pointSurCarte(m, p)); });
         break;
     }
     return m;
@@ -447,7 +448,8 @@ void EcranPrincipal::MenuSon_Click()
 bool EcranPrincipal::eventFilter(QObject* objet, QEvent* ev)
 {
     // The wheel over the viewport, the map picture or a marker.
-    const bool surLaCarte = objet == carte || (objet->isWidgetType() && static_cast<QWidget*>(objet)->parentWidget() == carte);
+    const bool surLaCarte =
+        objet == carte || (objet->isWidgetType() && static_cast<QWidget*>(objet)->parentWidget() == carte);
     if (ev->type() == QEvent::Wheel && surLaCarte) {
         défilerMolette(static_cast<QWheelEvent*>(ev));
         return true;

@@ -57,9 +57,9 @@ public:
     QLabel* TexteAChercher = nullptr;
     ImageCliquable* ImageRecherchée = nullptr;
     QGroupBox* BoîteRestants = nullptr;
-    std::array<QLineEdit*, 4> Reste{};    // 1 … 3, 1 the units
+    std::array<QLineEdit*, 4> Reste{};   // 1 … 3, 1 the units
     QGroupBox* BoîteScore = nullptr;
-    std::array<QLineEdit*, 7> Digit{};    // 0 the sign, 1 … 6 the digits, 1 the units
+    std::array<QLineEdit*, 7> Digit{};   // 0 the sign, 1 … 6 the digits, 1 the units
     QPushButton* BoutonPasse = nullptr;
     QPushButton* BoutonGruge = nullptr;
     ImageCliquable* AmpouleAllumée = nullptr;

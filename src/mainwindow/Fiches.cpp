@@ -17,7 +17,8 @@ void OuvrirFicheObjet(EcranPrincipal& f)
         repère.gauche = marqueur->mapToGlobal(QPoint(0, 0)).x();
         repère.largeur = marqueur->width();
     }
-    AfficherPompe(f.e, repère, [&f](int emplacement) { return f.graphismes.photo(emplacement); }, &f);
+    AfficherPompe(
+        f.e, repère, [&f](int emplacement) { return f.graphismes.photo(emplacement); }, &f);
 }
 
 void EditerInformations(EcranPrincipal& f)
@@ -33,4 +34,3 @@ void EditerInformations(EcranPrincipal& f)
     // After No the game stays on the screen and goes on when the editor closes.
     AfficherEdition(e, &f);
 }
-

@@ -29,15 +29,14 @@ constexpr std::array<DescriptionTableau, NbTableaux> Tableaux{{
 
 // Slots that hold no picture: element 0 of every array (a leftover of the design), and the
 // photos 84 … 100 between the two stages.
-bool CaseVide(Tableau t, int i)
-{
-    return i == 0 || (t == Photo && i >= 84 && i <= 100);
-}
+bool CaseVide(Tableau t, int i) { return i == 0 || (t == Photo && i >= 84 && i <= 100); }
 
 QString Chemin(Tableau t, int i)
 {
     return QStringLiteral(":/images/%1/%2.%3")
-        .arg(QLatin1String(Tableaux[t].dossier)).arg(i).arg(QLatin1String(Tableaux[t].extension));
+        .arg(QLatin1String(Tableaux[t].dossier))
+        .arg(i)
+        .arg(QLatin1String(Tableaux[t].extension));
 }
 
 // The height written in a JPEG's frame header, or 0 when none is found. Reading it ourselves
@@ -116,10 +115,7 @@ Bibliothèque& bibliothèque()
 
 }   // namespace
 
-void Graphismes::Charger()
-{
-    chargé = true;
-}
+void Graphismes::Charger() { chargé = true; }
 
 void Graphismes::Décharger()
 {
@@ -128,12 +124,36 @@ void Graphismes::Décharger()
     chargé = false;
 }
 
-const QPixmap& Graphismes::photo(int i) { Charger(); return bibliothèque().image(Photo, i); }
-const QPixmap& Graphismes::dep(int i) { Charger(); return bibliothèque().image(Dep, i); }
-const QPixmap& Graphismes::inv(int i) { Charger(); return bibliothèque().image(Inv, i); }
-const QPixmap& Graphismes::mont(int i) { Charger(); return bibliothèque().image(Mont, i); }
-const QPixmap& Graphismes::montinv(int i) { Charger(); return bibliothèque().image(MontInv, i); }
-const QPixmap& Graphismes::Apprentissage(int i) { Charger(); return bibliothèque().image(Appr, i); }
+const QPixmap& Graphismes::photo(int i)
+{
+    Charger();
+    return bibliothèque().image(Photo, i);
+}
+const QPixmap& Graphismes::dep(int i)
+{
+    Charger();
+    return bibliothèque().image(Dep, i);
+}
+const QPixmap& Graphismes::inv(int i)
+{
+    Charger();
+    return bibliothèque().image(Inv, i);
+}
+const QPixmap& Graphismes::mont(int i)
+{
+    Charger();
+    return bibliothèque().image(Mont, i);
+}
+const QPixmap& Graphismes::montinv(int i)
+{
+    Charger();
+    return bibliothèque().image(MontInv, i);
+}
+const QPixmap& Graphismes::Apprentissage(int i)
+{
+    Charger();
+    return bibliothèque().image(Appr, i);
+}
 
 int Graphismes::HauteurPhoto(int i)
 {
@@ -149,12 +169,6 @@ int Graphismes::HauteurPhoto(int i)
 
 int Graphismes::EnTwips(int pixels) { return pixels * TwipsParPixel; }
 
-int Graphismes::NbImagesDécodées()
-{
-    return instance() ? instance()->décodées : 0;
-}
+int Graphismes::NbImagesDécodées() { return instance() ? instance()->décodées : 0; }
 
-void Graphismes::OublierImages()
-{
-    delete instance().data();
-}
+void Graphismes::OublierImages() { delete instance().data(); }

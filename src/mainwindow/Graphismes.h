@@ -10,7 +10,7 @@ class Graphismes {
 public:
     // Loading the library only opens it: no picture is decoded before it is asked for.
     bool Chargé() const { return chargé; }
-    void Charger();      // does nothing when already loaded
+    void Charger();   // does nothing when already loaded
     void Décharger();
 
     // Element i of each array (loads the library first if needed). Indices outside an array

@@ -1,12 +1,12 @@
 #include "mainwindow/InterfaceEcranPrincipal.h"
 
+#include "mainwindow/Compteurs.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/Fiches.h"
-#include "mainwindow/NouvellePartie.h"
-#include "mainwindow/Compteurs.h"
 #include "mainwindow/Marqueurs.h"
 #include "mainwindow/MiseEnPage.h"
 #include "mainwindow/ModesEcran.h"
+#include "mainwindow/NouvellePartie.h"
 #include "platform/Aide.h"
 #include "platform/Modal.h"
 #include "setup/Scores.h"
@@ -20,10 +20,7 @@ void InterfaceEcranPrincipal::AfficherReste(int n) { ::AfficherReste(f, n); }
 void InterfaceEcranPrincipal::MontrerBoutonPasse(bool visible) { f.BoutonPasse->setVisible(visible); }
 void InterfaceEcranPrincipal::MontrerBoutonGruge(bool visible) { f.BoutonGruge->setVisible(visible); }
 
-void InterfaceEcranPrincipal::EteindreLampe()
-{
-    f.BoutonGruge->setIcon(QIcon(f.AmpouleEteinte->pixmap()));
-}
+void InterfaceEcranPrincipal::EteindreLampe() { f.BoutonGruge->setIcon(QIcon(f.AmpouleEteinte->pixmap())); }
 
 void InterfaceEcranPrincipal::DisposerEcranJeu() { ::DisposerEcranJeu(f); }
 void InterfaceEcranPrincipal::AfficherElémentsJeu() { ::AfficherElémentsJeu(f); }
@@ -61,12 +58,6 @@ void InterfaceEcranPrincipal::DemanderNouvellePartie()
     ExécuterModal(dialogue);
 }
 
-void InterfaceEcranPrincipal::OuvrirMeilleursScores()
-{
-    AfficherMeilleursScores(f.e, &f, f.e.NiveauAffiché);
-}
+void InterfaceEcranPrincipal::OuvrirMeilleursScores() { AfficherMeilleursScores(f.e, &f, f.e.NiveauAffiché); }
 
-void InterfaceEcranPrincipal::OuvrirFiche()
-{
-    OuvrirFicheObjet(f);
-}
+void InterfaceEcranPrincipal::OuvrirFiche() { OuvrirFicheObjet(f); }

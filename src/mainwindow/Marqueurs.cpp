@@ -1,10 +1,10 @@
 #include "mainwindow/Marqueurs.h"
 
 #include "data/Specifiques.h"
-#include "platform/Sablier.h"
 #include "data/Textes.h"
 #include "engine/Regles.h"
 #include "mainwindow/EcranPrincipal.h"
+#include "platform/Sablier.h"
 
 #include <QApplication>
 

@@ -115,8 +115,8 @@ void disposerVue(EcranPrincipal& f, int largeur, int hauteur)
     const int hauteurSousBarreH = v.barreH ? hauteur - f.BarreH->height() : hauteur;
 
     if (v.barreH) {
-        f.BarreH->setGeometry(carte->x(), hauteurSousBarreH > MH ? haut + MH : haut + hauteurSousBarreH,
-                              v.largeur, f.BarreH->height());
+        f.BarreH->setGeometry(carte->x(), hauteurSousBarreH > MH ? haut + MH : haut + hauteurSousBarreH, v.largeur,
+                              f.BarreH->height());
         f.BarreH->show();
     } else {
         f.BarreH->hide();
@@ -294,8 +294,8 @@ void EcranPrincipal::suivreCadreFenêtre()
     // fitted again so that the frame, not the client area, covers the work area.
     const QRect cadre = frameGeometry();
     const QRect client = geometry();
-    const QMargins marges(client.left() - cadre.left(), client.top() - cadre.top(),
-                          cadre.right() - client.right(), cadre.bottom() - client.bottom());
+    const QMargins marges(client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+                          cadre.bottom() - client.bottom());
     if (marges != margesCadre && marges.left() >= 0 && marges.top() >= 0) {
         margesCadre = marges;
         MettreEnPageCarte(*this);

@@ -1,17 +1,17 @@
 #include "mainwindow/ModesEcran.h"
 
+#include "data/Chemins.h"
 #include "data/FichierLancement.h"
-#include "platform/Sablier.h"
 #include "data/Textes.h"
+#include "infosheets/CreationFichierInfo.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/Marqueurs.h"
 #include "mainwindow/MiseEnPage.h"
 #include "mainwindow/Traduction.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
-#include "data/Chemins.h"
-#include "infosheets/CreationFichierInfo.h"
 #include "platform/Horloge.h"
+#include "platform/Sablier.h"
 #include "platform/Son.h"
 #include "setup/PanneauParametrage.h"
 
@@ -165,11 +165,9 @@ void MontrerObjetCherché(EcranPrincipal& f, int étape, int num)
     f.ImageRecherchée->FixerImage(photo);
     QLabel* nom = f.TexteAChercher;
     if (f.ImageRecherchée->width() > nom->width())
-        f.ImageRecherchée->setGeometry(nom->x(), f.ImageRecherchée->y(), nom->width(),
-                                       f.ImageRecherchée->height());
+        f.ImageRecherchée->setGeometry(nom->x(), f.ImageRecherchée->y(), nom->width(), f.ImageRecherchée->height());
     else
-        f.ImageRecherchée->move(nom->x() + (nom->width() - f.ImageRecherchée->width()) / 2,
-                                f.ImageRecherchée->y());
+        f.ImageRecherchée->move(nom->x() + (nom->width() - f.ImageRecherchée->width()) / 2, f.ImageRecherchée->y());
 }
 
 void JouerSonJeu(EcranPrincipal& f, const QString& chemin)

@@ -1,13 +1,13 @@
 #include "mainwindow/NouvellePartie.h"
 
+#include "data/AccesRegistre.h"
+#include "data/CleProgramme.h"
 #include "data/Etat.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "platform/Polices.h"
-#include "data/AccesRegistre.h"
 #include "setup/Centrage.h"
-#include "data/CleProgramme.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -23,8 +23,7 @@ constexpr int HauteurClient = 303;
 constexpr int SujetNouvellePartie = 20;
 }
 
-NouvellePartie::NouvellePartie(EcranPrincipal& fenêtre)
-    : QDialog(&fenêtre), f(fenêtre), e(fenêtre.e)
+NouvellePartie::NouvellePartie(EcranPrincipal& fenêtre) : QDialog(&fenêtre), f(fenêtre), e(fenêtre.e)
 {
     setFixedSize(LargeurClient, HauteurClient);
     setFont(Police(QStringLiteral("MS Sans Serif"), 8));
@@ -154,8 +153,8 @@ void NouvellePartie::BoutonSortie_Click()
     } else {
         e.ModeJeu = e.OrdreEtapes[2];
         if (e.NbRestants[e.OrdreEtapes[2]] == 0) {
-            Message(QStringLiteral("Revoyez le paramétrage si vous voulez vraiment jouer !"),
-                    IcôneMessage::Exclamation, BoutonsMessage::OK, QStringLiteral("Erreur..."), this);
+            Message(QStringLiteral("Revoyez le paramétrage si vous voulez vraiment jouer !"), IcôneMessage::Exclamation,
+                    BoutonsMessage::OK, QStringLiteral("Erreur..."), this);
             e.ModeJeu = 0;
         }
     }
@@ -168,7 +167,4 @@ void NouvellePartie::BoutonAnnuler_Click()
     QDialog::reject();
 }
 
-void NouvellePartie::reject()
-{
-    BoutonAnnuler_Click();
-}
+void NouvellePartie::reject() { BoutonAnnuler_Click(); }

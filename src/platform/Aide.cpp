@@ -4,20 +4,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QVariant>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 const char* const propriétéSujet = "sujetAide";
@@ -41,10 +41,7 @@ QPointer<QTextBrowser>& fenêtre()
     return f;
 }
 
-QWidget* cadre()
-{
-    return fenêtre() ? fenêtre()->window() : nullptr;
-}
+QWidget* cadre() { return fenêtre() ? fenêtre()->window() : nullptr; }
 
 // F1 anywhere in the application opens the help at the topic of what has the focus; in the
 // help window itself it leaves the reader where they are.
@@ -130,10 +127,7 @@ void FixerSujetAide(QObject* objet, int sujet)
         objet->setProperty(propriétéSujet, sujet);
 }
 
-int SujetAide(const QObject* objet)
-{
-    return objet ? objet->property(propriétéSujet).toInt() : 0;
-}
+int SujetAide(const QObject* objet) { return objet ? objet->property(propriétéSujet).toInt() : 0; }
 
 int SujetAideCourant()
 {
@@ -252,7 +246,4 @@ void FermerAide()
         cadre()->close();
 }
 
-void InstallerEcouteAide(std::function<void(const QString&, int)> e)
-{
-    écouteAide() = std::move(e);
-}
+void InstallerEcouteAide(std::function<void(const QString&, int)> e) { écouteAide() = std::move(e); }

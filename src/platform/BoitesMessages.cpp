@@ -48,7 +48,4 @@ RéponseMessage AfficherBoîte(const MessageAffiché& m, QWidget* parent)
 }
 }
 
-void InstallerBoîtesMessages()
-{
-    InstallerAfficheurMessages(AfficherBoîte);
-}
+void InstallerBoîtesMessages() { InstallerAfficheurMessages(AfficherBoîte); }

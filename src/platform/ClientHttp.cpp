@@ -7,8 +7,7 @@
 #include <QStringDecoder>
 #include <cctype>
 
-ClientHttp::ClientHttp(QObject* parent)
-    : QObject(parent)
+ClientHttp::ClientHttp(QObject* parent) : QObject(parent)
 {
     minuteur_.setSingleShot(true);
     connect(&minuteur_, &QTimer::timeout, this, [this] { interrompre(IssueHttp::DélaiDépassé); });
@@ -59,10 +58,7 @@ void ClientHttp::Lancer(const QUrl& adresse, int délaiMs)
     relancer();
 }
 
-void ClientHttp::Annuler()
-{
-    interrompre(IssueHttp::Annulée);
-}
+void ClientHttp::Annuler() { interrompre(IssueHttp::Annulée); }
 
 void ClientHttp::interrompre(IssueHttp issue)
 {
@@ -102,33 +98,17 @@ void ClientHttp::finir()
         réponse_.issue = *issueImposée_;
     } else {
         switch (envoi->error()) {
-        case QNetworkReply::NoError:
-            réponse_.issue = statutRéussi ? IssueHttp::Réussie : IssueHttp::StatutHttp;
-            break;
+        case QNetworkReply::NoError: réponse_.issue = statutRéussi ? IssueHttp::Réussie : IssueHttp::StatutHttp; break;
         case QNetworkReply::HostNotFoundError:
         case QNetworkReply::TemporaryNetworkFailureError:
-        case QNetworkReply::NetworkSessionFailedError:
-            réponse_.issue = IssueHttp::HôteIntrouvable;
-            break;
-        case QNetworkReply::ConnectionRefusedError:
-            réponse_.issue = IssueHttp::ConnexionRefusée;
-            break;
-        case QNetworkReply::TimeoutError:
-            réponse_.issue = IssueHttp::DélaiDépassé;
-            break;
-        case QNetworkReply::OperationCanceledError:
-            réponse_.issue = IssueHttp::Annulée;
-            break;
+        case QNetworkReply::NetworkSessionFailedError: réponse_.issue = IssueHttp::HôteIntrouvable; break;
+        case QNetworkReply::ConnectionRefusedError: réponse_.issue = IssueHttp::ConnexionRefusée; break;
+        case QNetworkReply::TimeoutError: réponse_.issue = IssueHttp::DélaiDépassé; break;
+        case QNetworkReply::OperationCanceledError: réponse_.issue = IssueHttp::Annulée; break;
         case QNetworkReply::TooManyRedirectsError:
-        case QNetworkReply::InsecureRedirectError:
-            réponse_.issue = IssueHttp::Redirections;
-            break;
-        case QNetworkReply::SslHandshakeFailedError:
-            réponse_.issue = IssueHttp::ConnexionSécurisée;
-            break;
-        case QNetworkReply::ProtocolUnknownError:
-            réponse_.issue = IssueHttp::AdresseInvalide;
-            break;
+        case QNetworkReply::InsecureRedirectError: réponse_.issue = IssueHttp::Redirections; break;
+        case QNetworkReply::SslHandshakeFailedError: réponse_.issue = IssueHttp::ConnexionSécurisée; break;
+        case QNetworkReply::ProtocolUnknownError: réponse_.issue = IssueHttp::AdresseInvalide; break;
         default:
             // 4xx and 5xx arrive as content or server errors, with their status.
             réponse_.issue = réponse_.statut != 0 && !statutRéussi ? IssueHttp::StatutHttp : IssueHttp::Réseau;
@@ -195,7 +175,7 @@ bool EstWindows1252(const QByteArray& nom)
 {
     // Web pages that say Latin-1 or ASCII are Windows-1252 in practice.
     static const char* const alias[] = {"windows-1252", "cp1252", "x-cp1252", "iso-8859-1", "iso8859-1",
-                                        "latin1", "l1", "us-ascii", "ascii", "iso-ir-100"};
+                                        "latin1",       "l1",     "us-ascii", "ascii",      "iso-ir-100"};
     for (const char* a : alias)
         if (nom == a)
             return true;

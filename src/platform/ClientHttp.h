@@ -14,10 +14,10 @@ class QNetworkReply;
 
 enum class IssueHttp {
     Réussie,
-    AdresseInvalide,      // not http or https, or no host
-    HôteIntrouvable,      // no network or the name is unknown
+    AdresseInvalide,   // not http or https, or no host
+    HôteIntrouvable,   // no network or the name is unknown
     ConnexionRefusée,
-    DélaiDépassé,         // nothing received for the time-out
+    DélaiDépassé,   // nothing received for the time-out
     Annulée,
     StatutHttp,           // an answer whose status is not 2xx after the redirects
     Redirections,         // too many redirects, or one from https to http

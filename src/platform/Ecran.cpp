@@ -40,4 +40,3 @@ QVector<ModeAffichage> ModesAffichage()
 
 void FixerEcran(std::function<InfosEcran()> s) { sourceEcran() = std::move(s); }
 void FixerModesAffichage(std::function<QVector<ModeAffichage>()> s) { sourceModes() = std::move(s); }
-

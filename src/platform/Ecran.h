@@ -12,10 +12,10 @@ struct ModeAffichage {
 };
 
 struct InfosEcran {
-    int largeur = 0;          // pixels
+    int largeur = 0;   // pixels
     int hauteur = 0;
-    int couleurs = 0;         // bits per pixel
-    QRect zoneTravail;        // desktop work area, screen pixels
+    int couleurs = 0;    // bits per pixel
+    QRect zoneTravail;   // desktop work area, screen pixels
 };
 
 InfosEcran LireEcran();
@@ -26,6 +26,5 @@ QVector<ModeAffichage> ModesAffichage();
 constexpr int TwipsParPixel = 15;
 
 // Tests replace what the screen reports.
-void FixerEcran(std::function<InfosEcran()> source);                   // empty: the real screen
+void FixerEcran(std::function<InfosEcran()> source);   // empty: the real screen
 void FixerModesAffichage(std::function<QVector<ModeAffichage>()> source);
-

@@ -2,8 +2,8 @@
 #include "platform/CodePage.h"
 #include "platform/FichiersSurs.h"
 
-#include <QtEndian>
 #include <QtDebug>
+#include <QtEndian>
 
 ElémentEnregistrement& ElémentEnregistrement::Entier(std::int16_t v)
 {

@@ -96,7 +96,7 @@ private:
     Mode mode_ = Mode::Lecture;
     bool ouvert_ = false;
     qint64 suivant_ = 1;
-    QByteArray données_;                       // the file's content as this object sees it
-    std::unique_ptr<QSaveFile> sauvegarde_;    // Ecriture
-    std::unique_ptr<QFile> direct_;            // LectureEcriture
+    QByteArray données_;                      // the file's content as this object sees it
+    std::unique_ptr<QSaveFile> sauvegarde_;   // Ecriture
+    std::unique_ptr<QFile> direct_;           // LectureEcriture
 };

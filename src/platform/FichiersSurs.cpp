@@ -63,11 +63,11 @@ void SupprimerCopiesAbandonnées(const QString& chemin, qint64 âgeMinMs)
 {
     const QFileInfo fichier(chemin);
     const QDir dossier = fichier.absoluteDir();
-    const QRegularExpression copie(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(fichier.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression copie(QRegularExpression::anchoredPattern(QRegularExpression::escape(fichier.fileName())
+                                                                       + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDateTime maintenant = QDateTime::currentDateTimeUtc();
-    const QStringList noms = dossier.entryList({fichier.fileName() + QStringLiteral(".??????")},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList noms =
+        dossier.entryList({fichier.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& nom : noms) {
         if (!copie.match(nom).hasMatch())
             continue;

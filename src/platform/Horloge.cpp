@@ -25,23 +25,14 @@ QRandomGenerator& générateur()
 }
 }
 
-QDate Aujourdhui()
-{
-    return sourceDate() ? sourceDate()() : QDate::currentDate();
-}
+QDate Aujourdhui() { return sourceDate() ? sourceDate()() : QDate::currentDate(); }
 
-QDateTime Maintenant()
-{
-    return sourceHeure() ? sourceHeure()() : QDateTime::currentDateTime();
-}
+QDateTime Maintenant() { return sourceHeure() ? sourceHeure()() : QDateTime::currentDateTime(); }
 
 void FixerAujourdhui(std::function<QDate()> s) { sourceDate() = std::move(s); }
 void FixerMaintenant(std::function<QDateTime()> s) { sourceHeure() = std::move(s); }
 
-QString TexteDate(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
+QString TexteDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QDate DateDepuisTexte(const QString& texte)
 {
@@ -54,14 +45,8 @@ QDate DateDepuisTexte(const QString& texte)
     return {};
 }
 
-double Rnd()
-{
-    return sourceAléa() ? sourceAléa()() : générateur().generateDouble();
-}
+double Rnd() { return sourceAléa() ? sourceAléa()() : générateur().generateDouble(); }
 
-void Randomize()
-{
-    générateur().seed(static_cast<quint32>(Maintenant().toMSecsSinceEpoch()));
-}
+void Randomize() { générateur().seed(static_cast<quint32>(Maintenant().toMSecsSinceEpoch())); }
 
 void FixerAléa(std::function<double()> s) { sourceAléa() = std::move(s); }

@@ -6,8 +6,8 @@
 
 QDate Aujourdhui();
 QDateTime Maintenant();
-void FixerAujourdhui(std::function<QDate()> source);         // empty: the system clock
-void FixerMaintenant(std::function<QDateTime()> source);     // empty: the system clock
+void FixerAujourdhui(std::function<QDate()> source);       // empty: the system clock
+void FixerMaintenant(std::function<QDateTime()> source);   // empty: the system clock
 
 // The date text of the user's short form: dd/MM/yyyy.
 QString TexteDate(const QDate& date);

@@ -43,8 +43,7 @@ QString RacineDe(const QString& chemin)
 // ---------------------------------------------------------------------------------------------
 // Drive list
 
-ListeLecteurs::ListeLecteurs(QWidget* parent)
-    : QComboBox(parent)
+ListeLecteurs::ListeLecteurs(QWidget* parent) : QComboBox(parent)
 {
     addItems(RacinesVolumes());
     connect(this, &QComboBox::currentIndexChanged, this, [this] { emit changement(); });
@@ -66,10 +65,7 @@ QStringList ListeLecteurs::RacinesVolumes()
     return racines;
 }
 
-QString ListeLecteurs::Lecteur() const
-{
-    return currentText();
-}
+QString ListeLecteurs::Lecteur() const { return currentText(); }
 
 void ListeLecteurs::MontrerLecteurDe(const QString& chemin)
 {
@@ -87,8 +83,7 @@ void ListeLecteurs::MontrerLecteurDe(const QString& chemin)
 // ---------------------------------------------------------------------------------------------
 // Folder list
 
-ListeDossiers::ListeDossiers(QWidget* parent)
-    : QListWidget(parent)
+ListeDossiers::ListeDossiers(QWidget* parent) : QListWidget(parent)
 {
     setItemDelegate(new DéléguéIndenté(this));
     setUniformItemSizes(true);
@@ -157,8 +152,8 @@ void ListeDossiers::Actualiser()
         élément->setData(RôleNiveau, niveau++);
         courant = élément;
     }
-    const QStringList sousDossiers = QDir(chemin).entryList(
-        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    const QStringList sousDossiers =
+        QDir(chemin).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QString& nom : sousDossiers) {
         auto* élément = new QListWidgetItem(fermé, nom, this);
         élément->setData(RôleChemin, QDir(chemin).filePath(nom));
@@ -185,10 +180,7 @@ void ListeDossiers::keyPressEvent(QKeyEvent* événement)
 // ---------------------------------------------------------------------------------------------
 // File list
 
-ListeFichiers::ListeFichiers(QWidget* parent)
-    : QListWidget(parent)
-{
-}
+ListeFichiers::ListeFichiers(QWidget* parent) : QListWidget(parent) {}
 
 void ListeFichiers::DéfinirMotif(const QString& m)
 {

@@ -16,18 +16,12 @@ AfficheurMessages& afficheur()
 }
 }
 
-void InstallerRépondeurMessages(RépondeurMessages r)
-{
-    répondeur() = std::move(r);
-}
+void InstallerRépondeurMessages(RépondeurMessages r) { répondeur() = std::move(r); }
 
-void InstallerAfficheurMessages(AfficheurMessages a)
-{
-    afficheur() = std::move(a);
-}
+void InstallerAfficheurMessages(AfficheurMessages a) { afficheur() = std::move(a); }
 
-RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessage boutons,
-                       const QString& titre, QWidget* parent)
+RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessage boutons, const QString& titre,
+                       QWidget* parent)
 {
     const MessageAffiché m{texte, titre, icône, boutons};
     if (répondeur())

@@ -19,8 +19,8 @@ struct MessageAffiché {
 };
 
 // Shows a modal message box over parent and returns the button pressed.
-RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessage boutons,
-                       const QString& titre, QWidget* parent = nullptr);
+RéponseMessage Message(const QString& texte, IcôneMessage icône, BoutonsMessage boutons, const QString& titre,
+                       QWidget* parent = nullptr);
 
 // What shows the message: the message boxes of the windows. Without one (a program with no
 // window), the message goes to the error output and the answer is OK, or No to a question.

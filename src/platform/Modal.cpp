@@ -10,10 +10,7 @@ PiloteModal& pilote()
 }
 }
 
-void InstallerPiloteModal(PiloteModal p)
-{
-    pilote() = std::move(p);
-}
+void InstallerPiloteModal(PiloteModal p) { pilote() = std::move(p); }
 
 int ExécuterModal(QDialog& dialogue)
 {

@@ -36,7 +36,7 @@ struct Noeud {
     QString nom;
     std::map<QString, std::unique_ptr<Noeud>> enfants;   // by case-folded name: the registry's order
     std::vector<Ligne> lignes;
-    QHash<QString, qsizetype> valeurs;                   // case-folded name -> index in lignes
+    QHash<QString, qsizetype> valeurs;   // case-folded name -> index in lignes
 
     Noeud* Enfant(const QString& n) const
     {
@@ -65,16 +65,13 @@ struct Noeud {
 namespace {
 
 const char* const NomsRuches[] = {
-    "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
-    "HKEY_USERS", "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
+    "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE",
+    "HKEY_USERS",        "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
 };
 
 constexpr int AttenteVerrouMs = 10000;
 
-QString CheminFichier(Ruche ruche)
-{
-    return QDir(Dossier()).filePath(NomRuche(ruche) + QStringLiteral(".reg"));
-}
+QString CheminFichier(Ruche ruche) { return QDir(Dossier()).filePath(NomRuche(ruche) + QStringLiteral(".reg")); }
 
 // A quoted text of the file: `"` and `\` are escaped, and so are line breaks, which would
 // otherwise end the line.
@@ -144,10 +141,7 @@ bool LireValeur(const QString& ligne, QString& nom, QString& donnée)
     return LireCitation(ligne, i, donnée);
 }
 
-bool EstBlanche(const QByteArray& ligne)
-{
-    return ligne.trimmed().isEmpty();
-}
+bool EstBlanche(const QByteArray& ligne) { return ligne.trimmed().isEmpty(); }
 
 void Sérialiser(QByteArray& sortie, const Noeud& clé, const QString& chemin, bool estRacine)
 {
@@ -165,10 +159,7 @@ void Sérialiser(QByteArray& sortie, const Noeud& clé, const QString& chemin, b
         Sérialiser(sortie, *e, chemin + u'\\' + e->nom, false);
 }
 
-bool ProcessusVivant(qint64 pid)
-{
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
-}
+bool ProcessusVivant(qint64 pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
 
 // A lock left by a writer that died (empty: killed before it wrote its process id; or naming a
 // process that no longer runs) is removed at once. A live owner holds a lock on the file
@@ -197,7 +188,8 @@ void RetirerVerrouAbandonné(const QString& chemin)
     }
     if (abandonné && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         struct stat maintenant {};
-        if (::stat(nom.constData(), &maintenant) == 0 && maintenant.st_ino == avant.st_ino && maintenant.st_dev == avant.st_dev)
+        if (::stat(nom.constData(), &maintenant) == 0 && maintenant.st_ino == avant.st_ino
+            && maintenant.st_dev == avant.st_dev)
             ::unlink(nom.constData());
     }
     ::close(fd);
@@ -245,10 +237,7 @@ Noeud* Descendre(Noeud& racine, const QStringList& parties)
 }
 }   // namespace
 
-bool Contenu::Existe(const QStringList& parties) const
-{
-    return présente_ && Descendre(*racine_, parties);
-}
+bool Contenu::Existe(const QStringList& parties) const { return présente_ && Descendre(*racine_, parties); }
 
 std::optional<QString> Contenu::Lire(const QStringList& parties, const QString& nom) const
 {
@@ -349,7 +338,8 @@ Contenu Contenu::DepuisTexte(Ruche ruche, const QByteArray& texte)
             dansÉtrangère = true;
             const QString ligne = QString::fromUtf8(sansCr);
             const qsizetype fermante = ligne.lastIndexOf(u']');
-            QStringList parties = fermante >= 1 ? ligne.mid(1, fermante - 1).split(u'\\', Qt::SkipEmptyParts) : QStringList();
+            QStringList parties =
+                fermante >= 1 ? ligne.mid(1, fermante - 1).split(u'\\', Qt::SkipEmptyParts) : QStringList();
             if (!parties.isEmpty() && parties.takeFirst().compare(NomRuche(ruche), Qt::CaseInsensitive) == 0) {
                 courante = c.racine_.get();
                 bool créé = false;
@@ -396,10 +386,7 @@ std::optional<Ruche> RucheNommée(const QString& nom)
     return std::nullopt;
 }
 
-QString NomRuche(Ruche ruche)
-{
-    return QString::fromLatin1(NomsRuches[static_cast<int>(ruche)]);
-}
+QString NomRuche(Ruche ruche) { return QString::fromLatin1(NomsRuches[static_cast<int>(ruche)]); }
 
 QString Dossier()
 {
@@ -418,13 +405,11 @@ std::optional<QByteArray> LireTexte(Ruche ruche)
     const QString chemin = CheminFichier(ruche);
     switch (LireFichierBorné(chemin, TailleMaxFichier, texte)) {
     case IssueLecture::Lu:
-    case IssueLecture::Absent:
-        return texte;
+    case IssueLecture::Absent: return texte;
     case IssueLecture::Refusé:
         qWarning() << "Registre refusé (pas un fichier ordinaire, ou trop grand) :" << chemin;
         return std::nullopt;
-    case IssueLecture::Erreur:
-        break;
+    case IssueLecture::Erreur: break;
     }
     qWarning() << "Registre illisible :" << chemin;
     return std::nullopt;

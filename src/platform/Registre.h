@@ -57,8 +57,8 @@ private:
     bool présente_;
     bool modifié_ = false;
     std::unique_ptr<Noeud> racine_;
-    std::vector<QByteArray> préambule_;     // the lines before the first key
-    std::vector<QByteArray> étrangères_;    // sections of other hives or unreadable headers, as they stand
+    std::vector<QByteArray> préambule_;    // the lines before the first key
+    std::vector<QByteArray> étrangères_;   // sections of other hives or unreadable headers, as they stand
 };
 
 // The hive as stored now, read once; a missing file is an empty hive. Null when the file

@@ -19,10 +19,7 @@ std::unique_ptr<QSoundEffect>& effetCourant()
 }
 }
 
-void InstallerEcouteSons(std::function<void(const QString&)> e)
-{
-    écoute() = std::move(e);
-}
+void InstallerEcouteSons(std::function<void(const QString&)> e) { écoute() = std::move(e); }
 
 void JouerSon(const QString& chemin)
 {

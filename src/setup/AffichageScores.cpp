@@ -85,8 +85,7 @@ void Affichage_scores::Form_Load()
     case 4: Etiquette->setText(e.Textes.value(131)); break;
     case 1: Etiquette->setText(e.Textes.value(52)); break;
     default:
-        Message(e.Textes.value(13), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(14),
-                parentWidget());
+        Message(e.Textes.value(13), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(14), parentWidget());
         Etiquette->setText(e.Textes.value(52));
         break;
     }
@@ -105,10 +104,7 @@ void Affichage_scores::Form_Load()
     }
 }
 
-void Affichage_scores::Command1_Click()
-{
-    accept();
-}
+void Affichage_scores::Command1_Click() { accept(); }
 
 void Affichage_scores::BoutonStatistiques_Click()
 {

@@ -3,10 +3,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-LigneGrise::LigneGrise(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+LigneGrise::LigneGrise(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LigneGrise::Placer(int x1, int y1, int x2, int y2)
 {

@@ -1,8 +1,8 @@
 #include "setup/PanneauParametrage.h"
 
 #include "data/AccesRegistre.h"
-#include "data/CleProgramme.h"
 #include "data/Chemins.h"
+#include "data/CleProgramme.h"
 #include "data/FichierLancement.h"
 #include "engine/Classement.h"
 #include "engine/Parametrage.h"
@@ -23,10 +23,11 @@ namespace {
 const QString ValeurLancement = QStringLiteral("fichier de lancement");
 
 // Texts of the panel's questions and messages.
-constexpr int TexteErreur = 46;                 // "Erreur"
-constexpr int TexteAucunObjet = 121;            // "Il est indispensable de jouer avec au moins un fleuve ou un sommet !"
-constexpr int TexteScoresNonSauvegardés = 29;   // "Les scores que vous allez réaliser avec ce paramétrage ne seront pas sauvegardés ; ..."
-constexpr int TexteCertain = 106;               // "Etes-vous certain ?"
+constexpr int TexteErreur = 46;        // "Erreur"
+constexpr int TexteAucunObjet = 121;   // "Il est indispensable de jouer avec au moins un fleuve ou un sommet !"
+constexpr int TexteScoresNonSauvegardés =
+    29;   // "Les scores que vous allez réaliser avec ce paramétrage ne seront pas sauvegardés ; ..."
+constexpr int TexteCertain = 106;   // "Etes-vous certain ?"
 
 QLabel* créerLabel(QWidget* parent, int x, int y, int l, int h)
 {
@@ -141,7 +142,8 @@ void PanneauParamétrage::DéplacerDe(QPoint d)
     // The display frame goes with it, drawn again from its anchor when the panel opens.
     for (LigneGrise* l : {CadreLigne1, CadreLigne2, CadreLigne3, CadreLigne4})
         l->Placer(l->X1 + d.x(), l->Y1 + d.y(), l->X2 + d.x(), l->Y2 + d.y());
-    for (QWidget* w : std::initializer_list<QWidget*>{CadreLabel1, CadreBouton1, CadreBouton2, CadreLabel2, CadreLAbel3})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CadreLabel1, CadreBouton1, CadreBouton2, CadreLabel2, CadreLAbel3})
         w->move(w->pos() + d);
 }
 
@@ -294,18 +296,16 @@ void PanneauParamétrage::PlacerCadre(int X, int Y)
     CadreBouton2->move(X + 8, Y + 40);
     CadreLabel2->move(X + 32, Y + 16);
     CadreLAbel3->move(X + 32, Y + 40);
-    for (QWidget* w : std::initializer_list<QWidget*>{CadreLigne1, CadreLigne2, CadreLigne3, CadreLigne4,
-                                                      CadreLabel1, CadreBouton1, CadreBouton2, CadreLabel2,
-                                                      CadreLAbel3})
+    for (QWidget* w : std::initializer_list<QWidget*>{CadreLigne1, CadreLigne2, CadreLigne3, CadreLigne4, CadreLabel1,
+                                                      CadreBouton1, CadreBouton2, CadreLabel2, CadreLAbel3})
         w->show();
     CadreLabel1->raise();
 }
 
 void PanneauParamétrage::CacherCadre()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{CadreLigne1, CadreLigne2, CadreLigne3, CadreLigne4,
-                                                      CadreLabel1, CadreBouton1, CadreBouton2, CadreLabel2,
-                                                      CadreLAbel3})
+    for (QWidget* w : std::initializer_list<QWidget*>{CadreLigne1, CadreLigne2, CadreLigne3, CadreLigne4, CadreLabel1,
+                                                      CadreBouton1, CadreBouton2, CadreLabel2, CadreLAbel3})
         w->hide();
 }
 
@@ -377,8 +377,8 @@ void PanneauParamétrage::ValiderParamétrage()
         // The file dialog reads it after a save: the new file becomes the launch file.
         e.UtiliserAuLancement = bouton6;
         if (issue == IssueValidation::EnregistrerSansScores || issue == IssueValidation::EnregistrerAvecScores) {
-            e.ModeDialogue = issue == IssueValidation::EnregistrerSansScores ? DialogueEnregistrer
-                                                                             : DialogueEnregistrerAvecScores;
+            e.ModeDialogue =
+                issue == IssueValidation::EnregistrerSansScores ? DialogueEnregistrer : DialogueEnregistrerAvecScores;
             e.ModeSélection = SélectionParamétrages;
             OuvrirSélectionPartie(e, parent);
         } else if (issue == IssueValidation::FichierDeLancement) {

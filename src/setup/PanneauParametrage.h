@@ -29,30 +29,30 @@ public:
     PanneauParamétrage(Etat& e, InterfaceEcran& écran, HôteParamétrage& hôte, QWidget* parent);
 
     // Controls, indexed from 1 as the game knows them (element 0 unused).
-    std::array<QLabel*, 10> LBLParam{};       // 1 title, 2 what to do, 3 file, 4-7 grid heads, 8-9 box texts
-    std::array<QCheckBox*, 7> Bouton{};       // 1-4 stage grid, 5 save on disk, 6 use at the next starts
-    std::array<QPushButton*, 3> BTN{};        // 1 OK, 2 Annuler
-    LigneGrise* CadreLigne1 = nullptr;        // its start point anchors the display frame
+    std::array<QLabel*, 10> LBLParam{};   // 1 title, 2 what to do, 3 file, 4-7 grid heads, 8-9 box texts
+    std::array<QCheckBox*, 7> Bouton{};   // 1-4 stage grid, 5 save on disk, 6 use at the next starts
+    std::array<QPushButton*, 3> BTN{};    // 1 OK, 2 Annuler
+    LigneGrise* CadreLigne1 = nullptr;    // its start point anchors the display frame
     LigneGrise* CadreLigne2 = nullptr;
     LigneGrise* CadreLigne3 = nullptr;
     LigneGrise* CadreLigne4 = nullptr;
     QLabel* CadreLabel1 = nullptr;
     QLabel* CadreLabel2 = nullptr;
     QLabel* CadreLAbel3 = nullptr;
-    QRadioButton* CadreBouton1 = nullptr;     // rivers and lakes on the map (handled by the window)
-    QRadioButton* CadreBouton2 = nullptr;     // mountains and summits
+    QRadioButton* CadreBouton1 = nullptr;   // rivers and lakes on the map (handled by the window)
+    QRadioButton* CadreBouton2 = nullptr;   // mountains and summits
 
     // The state of the panel, kept between openings.
-    bool PanneauEtapesActif = false;          // the grid rules run only once the panel is filled
+    bool PanneauEtapesActif = false;   // the grid rules run only once the panel is filled
     int CodeEtapesInitial = 0;
-    bool SauvegardeInitiale = false;          // the set-up had a file of its own when shown
-    bool LancementInitial = false;            // that file was the launch file
+    bool SauvegardeInitiale = false;   // the set-up had a file of its own when shown
+    bool LancementInitial = false;     // that file was the launch file
 
     // The Paramétrer commands.
-    void DébuterParamétrage();                // mode 4
-    void AfficherParamétrageCourant();        // mode 5
-    void RechargerParamétrage();              // file dialog, then mode 5
-    void UtiliserParamétrageParDéfaut();      // TORVANE.SCL of the save folder, no panel
+    void DébuterParamétrage();             // mode 4
+    void AfficherParamétrageCourant();     // mode 5
+    void RechargerParamétrage();           // file dialog, then mode 5
+    void UtiliserParamétrageParDéfaut();   // TORVANE.SCL of the save folder, no panel
 
     // Called by the window's screen-by-mode: fills and shows the panel (modes 4, 5), or hides it.
     void AfficherPanneauParamétrage();
@@ -85,6 +85,6 @@ private:
     InterfaceEcran& écran;
     HôteParamétrage& hôte;
     QWidget* parent;
-    bool applicationEnCours = false;          // the panel is setting boxes the rules have decided
-    std::array<int, 3> OrdreEtapesInitial{};  // the order when the panel last opened
+    bool applicationEnCours = false;           // the panel is setting boxes the rules have decided
+    std::array<int, 3> OrdreEtapesInitial{};   // the order when the panel last opened
 };

@@ -27,15 +27,9 @@ namespace {
 
 constexpr int SujetAideRépertoires = 180;
 
-QString Texte(const Etat& e, int i)
-{
-    return i < e.Textes.size() ? e.Textes[i] : QString();
-}
+QString Texte(const Etat& e, int i) { return i < e.Textes.size() ? e.Textes[i] : QString(); }
 
-QString AvecSéparateurFinal(const QString& chemin)
-{
-    return chemin.endsWith(u'/') ? chemin : chemin + u'/';
-}
+QString AvecSéparateurFinal(const QString& chemin) { return chemin.endsWith(u'/') ? chemin : chemin + u'/'; }
 
 // The heading keeps its designed box: our bold sans is wider than the original system font, so
 // a heading that would not fit on its lines gets a slightly smaller size.
@@ -45,7 +39,7 @@ void AjusterEntête(QLabel* entête)
     const QRect cadre(0, 0, entête->width(), 10000);
     while (police.pointSizeF() > 7.0
            && QFontMetrics(police).boundingRect(cadre, Qt::TextWordWrap | Qt::AlignHCenter, entête->text()).height()
-                  > entête->height())
+               > entête->height())
         police.setPointSizeF(police.pointSizeF() - 0.25);
     entête->setFont(police);
 }
@@ -57,9 +51,7 @@ void MessageErreur(const Etat& e, int texte, QWidget* parent)
 
 }   // namespace
 
-ParamétrageRépertoires::ParamétrageRépertoires(Etat& etat, QWidget* parent)
-    : QDialog(parent)
-    , e(etat)
+ParamétrageRépertoires::ParamétrageRépertoires(Etat& etat, QWidget* parent) : QDialog(parent), e(etat)
 {
     setObjectName(QStringLiteral("ParamétrageRépertoires"));
     setFixedSize(284, 345);

@@ -3,9 +3,9 @@
 #include "data/Chemins.h"
 #include "data/FichierLancement.h"
 #include "data/PartieEnregistree.h"
+#include "engine/InterfaceEcran.h"
 #include "engine/Regles.h"
 #include "platform/Messages.h"
-#include "engine/InterfaceEcran.h"
 
 #include <QFile>
 
@@ -56,10 +56,8 @@ bool LirePartie(Etat& e, InterfaceEcran* écran, const QString& Chemin, QWidget*
         Message(e.Textes.value(104) + e.Textes.value(0) + e.Textes.value(105), IcôneMessage::Critique,
                 BoutonsMessage::OK, e.Textes.value(19), parent);
         return false;
-    case LecturePartie::Illisible:
-        return false;
-    case LecturePartie::Lue:
-        break;
+    case LecturePartie::Illisible: return false;
+    case LecturePartie::Lue: break;
     }
 
     AppliquerEnTêtePartie(e, p);

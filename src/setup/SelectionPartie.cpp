@@ -35,18 +35,18 @@ struct TextesSorte {
     const char* extension;
     int titre, entêteEnregistrer, entêteCharger, aucunFichier;
 };
-constexpr TextesSorte TextesParties{".CAL", 89, 92, 90, 7};          // "Arrêt en cours de jeu" ...
-constexpr TextesSorte TextesParamétrages{".SCL", 87, 93, 88, 10};    // "Paramétrage de la partie" ...
+constexpr TextesSorte TextesParties{".CAL", 89, 92, 90, 7};         // "Arrêt en cours de jeu" ...
+constexpr TextesSorte TextesParamétrages{".SCL", 87, 93, 88, 10};   // "Paramétrage de la partie" ...
 
-constexpr int TexteNomObligatoire = 3;     // "La saisie d'un nom de fichier valide est obligatoire !"
-constexpr int TitreNomObligatoire = 4;     // "Courage"
-constexpr int TexteFichierExiste = 5;      // "Un peu d'imagination... ce fichier existe déjà sur le disque !"
-constexpr int TitreFichierExiste = 6;      // "Pas d'accord avec vous"
-constexpr int TitreAucunFichier = 8;       // "M'enffffin"
+constexpr int TexteNomObligatoire = 3;   // "La saisie d'un nom de fichier valide est obligatoire !"
+constexpr int TitreNomObligatoire = 4;   // "Courage"
+constexpr int TexteFichierExiste = 5;    // "Un peu d'imagination... ce fichier existe déjà sur le disque !"
+constexpr int TitreFichierExiste = 6;    // "Pas d'accord avec vous"
+constexpr int TitreAucunFichier = 8;     // "M'enffffin"
 constexpr int TexteParDéfautAuLancement = 9;
-constexpr int TexteNonInterprétable = 27;  // "Le fichier sélectionné n'est pas interprétable !"
-constexpr int TitreErreurFormat = 28;      // "Erreur de format"
-constexpr int TitreErreur = 46;            // "Erreur"
+constexpr int TexteNonInterprétable = 27;   // "Le fichier sélectionné n'est pas interprétable !"
+constexpr int TitreErreurFormat = 28;       // "Erreur de format"
+constexpr int TitreErreur = 46;             // "Erreur"
 constexpr int TexteAnnuler = 80;
 constexpr int TitreChargementParamétrage = 109;
 constexpr int TexteRépertoireParDéfaut = 117;   // "Souhaitez-vous utiliser comme répertoire par défaut "
@@ -91,9 +91,7 @@ void AjusterEntête(QLabel* entête)
 }   // namespace
 
 SélectionPartie::SélectionPartie(Etat& etat, InterfaceEcran* écranPrincipal, QWidget* parent)
-    : QDialog(parent)
-    , e(etat)
-    , écran(écranPrincipal)
+    : QDialog(parent), e(etat), écran(écranPrincipal)
 {
     setObjectName(QStringLiteral("SélectionPartie"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -160,10 +158,7 @@ SélectionPartie::SélectionPartie(Etat& etat, InterfaceEcran* écranPrincipal, 
     Form_Load();
 }
 
-QString SélectionPartie::extension() const
-{
-    return QString::fromLatin1(Sorte(e).extension);
-}
+QString SélectionPartie::extension() const { return QString::fromLatin1(Sorte(e).extension); }
 
 void SélectionPartie::Form_Load()
 {
@@ -250,8 +245,7 @@ void SélectionPartie::keyPressEvent(QKeyEvent* événement)
             bouton->click();
         événement->accept();
         return;
-    default:
-        QDialog::keyPressEvent(événement);
+    default: QDialog::keyPressEvent(événement);
     }
 }
 

@@ -19,8 +19,8 @@ class QLineEdit;
 class QPushButton;
 
 // Kinds of file and requests of the dialog.
-constexpr int SélectionParties = 4;       // ".CAL"
-constexpr int SélectionParamétrages = 5;  // ".SCL"
+constexpr int SélectionParties = 4;        // ".CAL"
+constexpr int SélectionParamétrages = 5;   // ".SCL"
 constexpr int DialogueEnregistrer = 1;
 constexpr int DialogueCharger = 2;
 constexpr int DialogueEnregistrerAvecScores = 3;

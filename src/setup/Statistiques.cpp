@@ -1,14 +1,14 @@
 #include "setup/Statistiques.h"
 
+#include "data/Chemins.h"
 #include "data/FichierLancement.h"
 #include "data/Textes.h"
-#include "data/Chemins.h"
 #include "platform/CodePage.h"
 #include "platform/FichiersSurs.h"
 
 #include <QApplication>
-#include <QSaveFile>
 #include <QPalette>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -20,8 +20,7 @@ void TrierParPointsPerdus(Etat& e, int étape)
     for (int i = 0; i < n; ++i)
         liste[i] = i + 1;
     std::stable_sort(liste.begin(), liste.end(), [&](int a, int b) {
-        return e.Objets[IndiceGlobal(étape, a)].PointsPerdus[0]
-             > e.Objets[IndiceGlobal(étape, b)].PointsPerdus[0];
+        return e.Objets[IndiceGlobal(étape, a)].PointsPerdus[0] > e.Objets[IndiceGlobal(étape, b)].PointsPerdus[0];
     });
     for (int p = 1; p <= n; ++p)
         e.Tri[p] = liste[p - 1];
@@ -73,7 +72,7 @@ QString TexteExportStatistiques(Etat& e)
             // A dashed filler every fourth line guides the eye across the columns.
             const QChar remplissage = ligne % 4 == 0 ? QLatin1Char('-') : QLatin1Char(' ');
             texte += o.Nom + QString(largeur - o.Nom.size() + 5, remplissage) + QLatin1Char('\t')
-                   + QString::number(o.PointsPerdus[étape]) + QLatin1Char('\t') + fin;
+                + QString::number(o.PointsPerdus[étape]) + QLatin1Char('\t') + fin;
         }
     }
     return texte;

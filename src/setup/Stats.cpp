@@ -166,18 +166,15 @@ void Stats::RemplirTableau(int Premier, int Etape)
     }
 }
 
-void Stats::BarreVerticale_Change()
-{
-    RemplirTableau(BarreVerticale->value(), EtapeAffichée);
-}
+void Stats::BarreVerticale_Change() { RemplirTableau(BarreVerticale->value(), EtapeAffichée); }
 
 void Stats::BoutonSauvegarde_Click()
 {
     // The message names the file actually written: the save folder's when the program folder
     // cannot be written.
     if (const auto chemin = ExporterStatistiques(e, EtapeAffichée))
-        Message(e.Textes.value(153) + *chemin, IcôneMessage::Information,
-                BoutonsMessage::OK, e.Textes.value(152), this);
+        Message(e.Textes.value(153) + *chemin, IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(152),
+                this);
     else
         // Neither folder could be written: say so rather than claim the export was made.
         Message(e.Textes.value(119), IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(152), this);

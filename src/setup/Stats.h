@@ -16,8 +16,8 @@ public:
     explicit Stats(Etat& e, QWidget* parent = nullptr);
 
     QLabel* Baratin = nullptr;
-    QVector<QLabel*> NomObjet;     // rows 1 … NbObjets(EtapeAffichée); 0 unused
-    QVector<QLabel*> PertePays;    // same
+    QVector<QLabel*> NomObjet;    // rows 1 … NbObjets(EtapeAffichée); 0 unused
+    QVector<QLabel*> PertePays;   // same
     QScrollBar* BarreVerticale = nullptr;
     QPushButton* BoutonSauvegarde = nullptr;
     QPushButton* BoutonFleuves = nullptr;

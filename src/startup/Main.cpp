@@ -30,10 +30,7 @@ void DessinerAvantDeContinuer(QWidget& fenêtre)
 }
 }   // namespace
 
-EcranPrincipal* Main(Etat& e)
-{
-    return Main(e, QCoreApplication::applicationDirPath());
-}
+EcranPrincipal* Main(Etat& e) { return Main(e, QCoreApplication::applicationDirPath()); }
 
 EcranPrincipal* Main(Etat& e, const QString& dossierProgramme)
 {

@@ -13,10 +13,7 @@
 
 namespace {
 
-QString Texte(const Etat& e, int i)
-{
-    return i < e.Textes.size() ? e.Textes[i] : QString();
-}
+QString Texte(const Etat& e, int i) { return i < e.Textes.size() ? e.Textes[i] : QString(); }
 
 // The words that follow "  [" for a colour depth; nothing for a depth without words.
 QString MotsProfondeur(const Etat& e, int bits)
@@ -76,8 +73,7 @@ protected:
 }   // namespace
 
 Patience::Patience(Etat& etat, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
-    , e(etat)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), e(etat)
 {
     setObjectName(QStringLiteral("Patience"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -178,8 +174,7 @@ void AfficherInfosChargement(Patience& p)
     const int haut = static_cast<int>(std::floor((e.HauteurEcran - p.height()) / 2.0));
     p.move(gauche, haut);
 
-    p.Commentaire->setText(Texte(e, 96)
-                           + DescriptionModeAffichage(e, e.LargeurEcran, e.HauteurEcran, e.CouleursEcran));
+    p.Commentaire->setText(Texte(e, 96) + DescriptionModeAffichage(e, e.LargeurEcran, e.HauteurEcran, e.CouleursEcran));
 
     const bool écranLarge = e.LargeurEcran >= 1024;
     QString conseil;

@@ -17,15 +17,9 @@ namespace {
 
 const QString NomFichierLancement = QStringLiteral("TORVANE.SCL");
 
-QString Texte(const Etat& e, int i)
-{
-    return i < e.Textes.size() ? e.Textes[i] : QString();
-}
+QString Texte(const Etat& e, int i) { return i < e.Textes.size() ? e.Textes[i] : QString(); }
 
-void EcrireDateDuJour()
-{
-    EcrireValeurRegistre(CléSérie, QStringLiteral("date"), TexteDate(Aujourdhui()));
-}
+void EcrireDateDuJour() { EcrireValeurRegistre(CléSérie, QStringLiteral("date"), TexteDate(Aujourdhui())); }
 
 // The save folder cannot be written: say so, then let the user choose one.
 void ChoisirRépertoireSauvegarde(Etat& e)
@@ -54,10 +48,7 @@ void RéinitialiserRépertoires(Etat& e)
 // Names without a folder (the bare "TORVANE.SCL", "~tmp.~cf") are resolved in the current folder,
 // which must be the save folder. No drive letters here: making the folder current is enough. A
 // folder that no longer exists (the dialog closed without a choice) leaves it as it was.
-void RendreCourantRépertoireSauvegarde(const Etat& e)
-{
-    QDir::setCurrent(e.RépertoireSauvegarde);
-}
+void RendreCourantRépertoireSauvegarde(const Etat& e) { QDir::setCurrent(e.RépertoireSauvegarde); }
 
 // "langue" as a whole number; 1 when missing, not a number or below 1.
 int LangueLue()

@@ -12,15 +12,9 @@ const QString CléMisesAJour = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calv
 
 namespace {
 
-QString Texte(const Etat& e, int i)
-{
-    return i < e.Textes.size() ? e.Textes[i] : QString();
-}
+QString Texte(const Etat& e, int i) { return i < e.Textes.size() ? e.Textes[i] : QString(); }
 
-bool EstVide(const QString& s)
-{
-    return s.trimmed().isEmpty();
-}
+bool EstVide(const QString& s) { return s.trimmed().isEmpty(); }
 
 QDate LireDate(const QString& texte)
 {
@@ -36,20 +30,11 @@ bool LireVersionSousClé(const RegistreLu& registre, const QString& nom, QString
 
 }   // namespace
 
-bool PlusRécente(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseSensitive) > 0;
-}
+bool PlusRécente(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) > 0; }
 
-QDate DateVide()
-{
-    return QDate(1900, 1, 1);
-}
+QDate DateVide() { return QDate(1900, 1, 1); }
 
-QDate DateZéro()
-{
-    return QDate(1899, 12, 30);
-}
+QDate DateZéro() { return QDate(1899, 12, 30); }
 
 int ChercherLogiciel(const Etat& e, const QString& nom)
 {

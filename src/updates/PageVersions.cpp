@@ -12,15 +12,9 @@ const QString AdressePageVersionsParDéfaut = QStringLiteral("http://www.example
 namespace {
 
 // The program's own key; startup/ names it too, but updates/ sits beside startup/ and below it.
-QString CléDuProgramme()
-{
-    return CléSérie + QStringLiteral("\\torvane");
-}
+QString CléDuProgramme() { return CléSérie + QStringLiteral("\\torvane"); }
 
-bool Renseigné(const QString& s)
-{
-    return !s.trimmed().isEmpty();
-}
+bool Renseigné(const QString& s) { return !s.trimmed().isEmpty(); }
 
 const QString Ouvrant = QStringLiteral("<!--");
 const QString Fermant = QStringLiteral("-->");

@@ -29,12 +29,9 @@ QString Raison(const RéponseHttp& r)
         return QStringLiteral("son adresse n'est pas une adresse Internet valide (http ou https).");
     case IssueHttp::HôteIntrouvable:
         return QStringLiteral("le serveur est introuvable. Vérifiez votre connexion à Internet.");
-    case IssueHttp::ConnexionRefusée:
-        return QStringLiteral("le serveur a refusé la connexion.");
-    case IssueHttp::DélaiDépassé:
-        return QStringLiteral("le serveur n'a pas répondu à temps.");
-    case IssueHttp::Annulée:
-        return QStringLiteral("la recherche a été annulée.");
+    case IssueHttp::ConnexionRefusée: return QStringLiteral("le serveur a refusé la connexion.");
+    case IssueHttp::DélaiDépassé: return QStringLiteral("le serveur n'a pas répondu à temps.");
+    case IssueHttp::Annulée: return QStringLiteral("la recherche a été annulée.");
     case IssueHttp::StatutHttp:
         if (r.statut == 404 || r.statut == 410)
             return QStringLiteral("elle n'existe pas sur le serveur (erreur %1).").arg(r.statut);
@@ -43,10 +40,8 @@ QString Raison(const RéponseHttp& r)
         return QStringLiteral("le serveur renvoie vers trop d'autres adresses, ou vers une adresse non sécurisée.");
     case IssueHttp::ConnexionSécurisée:
         return QStringLiteral("la connexion sécurisée avec le serveur n'a pas pu être établie.");
-    case IssueHttp::Réseau:
-        return QStringLiteral("la connexion avec le serveur a été interrompue.");
-    case IssueHttp::Réussie:
-        break;
+    case IssueHttp::Réseau: return QStringLiteral("la connexion avec le serveur a été interrompue.");
+    case IssueHttp::Réussie: break;
     }
     return {};
 }

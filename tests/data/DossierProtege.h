@@ -10,8 +10,8 @@ class DossierProtégé {
 public:
     explicit DossierProtégé(QString dossier) : dossier_(std::move(dossier))
     {
-        QFile::setPermissions(dossier_, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        QFile::setPermissions(
+            dossier_, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
         if (inscriptible()) {
             immuable_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dossier_}) == 0;
         }

@@ -69,4 +69,3 @@ inline FichierMain MontagnesEnCours(std::int16_t apprentissage = 0)
             f.entier(k >= 84 && k <= 93 && j != 1 ? -1 : 0).long_(k == 85 && j != 1 ? 1365 : 0);
     return f;
 }
-

@@ -19,10 +19,13 @@ class TestAccesRegistre : public FixtureDonnées {};
 
 TEST_F(TestAccesRegistre, CréerCléCodes)
 {
-    struct Cas { QString chemin; int attendu; };
+    struct Cas {
+        QString chemin;
+        int attendu;
+    };
     const Cas cas[] = {
         {Programme, 0},
-        {Programme, 0},                                          // already there
+        {Programme, 0},   // already there
         {QStringLiteral("  hkey_current_user\\\\Software\\Calvenor\\\\neuf\\  "), 0},
         {QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Calvenor"), -2},
         {QStringLiteral("HKEY_INCONNUE\\Software"), -2},
@@ -68,14 +71,19 @@ TEST_F(TestAccesRegistre, CodesDesValeurs)
     ASSERT_EQ(EcrireValeurRegistreBis(Programme, "bis", "2"), 0);
     ASSERT_EQ(EcrireValeurRegistre(Programme, "", "défaut"), 0);
 
-    struct Cas { QString chemin; QString nom; int attendu; QString valeur; };
+    struct Cas {
+        QString chemin;
+        QString nom;
+        int attendu;
+        QString valeur;
+    };
     const QString inchangée = QStringLiteral("inchangée");
     const Cas cas[] = {
         {Programme, "v255", 0, v255},
         {Programme, "v256", -2, inchangée},
         {Programme, "vide", 0, QString()},
         {Programme, "bis", 0, "2"},
-        {Programme, "  bis  ", 0, "2"},                  // the name is trimmed on reading
+        {Programme, "  bis  ", 0, "2"},   // the name is trimmed on reading
         {Programme, "", 0, "défaut"},
         {Programme, "absente", -2, inchangée},
         {Programme + "\\absente", "x", -1, inchangée},
@@ -123,7 +131,7 @@ TEST_F(TestAccesRegistre, HandlesEtEnumération)
     const long autre = OuvrirClé(série);
     EXPECT_NE(autre, clé);
     EXPECT_EQ(FermerClé(clé), 0);
-    EXPECT_EQ(FermerClé(clé), -1);                  // already closed
+    EXPECT_EQ(FermerClé(clé), -1);   // already closed
     EXPECT_EQ(EnumérerSousClé(clé, 0, nom), -1);
     EXPECT_EQ(FermerClé(autre), 0);
     EXPECT_EQ(FermerClé(-1), -1);

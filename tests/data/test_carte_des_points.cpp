@@ -9,7 +9,11 @@
 
 namespace {
 
-struct Rec { int couche; int x; int objet; };
+struct Rec {
+    int couche;
+    int x;
+    int objet;
+};
 constexpr int Même = 255;
 const Rec Entête{0, 0, 4};
 Rec Ligne(int couche = Même) { return {couche, 0, 0}; }
@@ -73,27 +77,33 @@ protected:
 TEST_F(TestCarteDesPoints, RecherchesDansLesRuns)
 {
     écrire(Joindre({{Entête},
-                    Couche(0, {{Segment(10, 5), Segment(20, 0), Segment(30, 7)},   // row 0
-                               {},                                                  // row 1: no runs
-                               {Segment(5, 3)}}),                                   // row 2
-                    Couche(1, {{Segment(100, 50)},                                  // a row mark switches to layer 1
-                               {Segment(1, 2), Segment(50, 0)}}),
-                    {Segment(7, 9)}}),                                              // a run in the file's last row
-           QByteArray("\x00\x00", 2));                                              // a partial record at the end is not read
+                    Couche(0,
+                           {{Segment(10, 5), Segment(20, 0), Segment(30, 7)},   // row 0
+                            {},                                                 // row 1: no runs
+                            {Segment(5, 3)}}),                                  // row 2
+                    Couche(1,
+                           {{Segment(100, 50)},   // a row mark switches to layer 1
+                            {Segment(1, 2), Segment(50, 0)}}),
+                    {Segment(7, 9)}}),   // a run in the file's last row
+           QByteArray("\x00\x00", 2));   // a partial record at the end is not read
     ASSERT_TRUE(ChargerPoints(*etat));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(etat->FichierPoints, fichier());
     constexpr long Dernière = NbLignesCarte - 1;
-    struct Cas { int couche; long x, y; int attendu; };
+    struct Cas {
+        int couche;
+        long x, y;
+        int attendu;
+    };
     const Cas cas[] = {
-        {0, 0, 0, 0}, {0, 9, 0, 0}, {0, 10, 0, 0}, {0, 11, 0, 5}, {0, 20, 0, 5}, {0, 21, 0, 0},
-        {0, 30, 0, 0}, {0, 31, 0, 7}, {0, 1140, 0, 7}, {0, 100000, 0, 7},
-        {0, 50, 1, 0},
-        {0, 5, 2, 0}, {0, 6, 2, 3},
-        {0, 50, 3, 0}, {0, 50, Dernière, 0}, {0, 50, 1141, 0}, {0, 50, 1142, 0}, {0, 50, -1, 0}, {0, 50, 100000, 0},
-        {1, 100, 0, 0}, {1, 101, 0, 50}, {1, 1, 1, 0}, {1, 2, 1, 2},
-        {1, 50, 1, 2}, {1, 51, 1, 0}, {1, 2, 2, 0}, {1, 8, Dernière, 9}, {1, 8, Dernière + 1, 0},
-        {2, 11, 0, 0}, {-1, 11, 0, 0},
+        {0, 0, 0, 0},     {0, 9, 0, 0},      {0, 10, 0, 0},        {0, 11, 0, 5},
+        {0, 20, 0, 5},    {0, 21, 0, 0},     {0, 30, 0, 0},        {0, 31, 0, 7},
+        {0, 1140, 0, 7},  {0, 100000, 0, 7}, {0, 50, 1, 0},        {0, 5, 2, 0},
+        {0, 6, 2, 3},     {0, 50, 3, 0},     {0, 50, Dernière, 0}, {0, 50, 1141, 0},
+        {0, 50, 1142, 0}, {0, 50, -1, 0},    {0, 50, 100000, 0},   {1, 100, 0, 0},
+        {1, 101, 0, 50},  {1, 1, 1, 0},      {1, 2, 1, 2},         {1, 50, 1, 2},
+        {1, 51, 1, 0},    {1, 2, 2, 0},      {1, 8, Dernière, 9},  {1, 8, Dernière + 1, 0},
+        {2, 11, 0, 0},    {-1, 11, 0, 0},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(ObjetSousPoint(*etat, c.couche, c.x, c.y), c.attendu)
@@ -117,7 +127,8 @@ TEST_F(TestCarteDesPoints, OrdreDesCouches)
 // keeping the first one's runs: refused like any malformed map.
 TEST_F(TestCarteDesPoints, CoucheQuiRevientRefusée)
 {
-    écrire(Joindre({{Entête}, Couche(0, {{Segment(10, 1)}}), Couche(1, {{Segment(10, 3)}}), Couche(0, {{Segment(10, 4)}}, 1)}));
+    écrire(Joindre(
+        {{Entête}, Couche(0, {{Segment(10, 1)}}), Couche(1, {{Segment(10, 3)}}), Couche(0, {{Segment(10, 4)}}, 1)}));
     attendreMalformé();
 }
 
@@ -126,11 +137,11 @@ TEST_F(TestCarteDesPoints, CarteCoupéeRefusée)
 {
     const std::vector<Rec> entière = Joindre({{Entête}, Couche(0, {{Segment(10, 1)}}), Couche(1, {{Segment(10, 3)}})});
     const std::vector<std::vector<Rec>> fichiers = {
-        {Entête},                                                                  // header only
-        Joindre({{Entête}, Couche(0, {})}),                                        // no layer 1
-        Joindre({{Entête}, Couche(0, {}), Couche(1, {}, NbLignesCarte - 1)}),       // layer 1 one row short
-        Joindre({{Entête}, Couche(0, {}, NbLignesCarte / 2), Couche(1, {})}),       // half of layer 0
-        Joindre({{Entête}, Couche(0, {}), Couche(1, {}, NbLignesCarte + 1)}),       // a row more than the map
+        {Entête},                                                               // header only
+        Joindre({{Entête}, Couche(0, {})}),                                     // no layer 1
+        Joindre({{Entête}, Couche(0, {}), Couche(1, {}, NbLignesCarte - 1)}),   // layer 1 one row short
+        Joindre({{Entête}, Couche(0, {}, NbLignesCarte / 2), Couche(1, {})}),   // half of layer 0
+        Joindre({{Entête}, Couche(0, {}), Couche(1, {}, NbLignesCarte + 1)}),   // a row more than the map
         std::vector<Rec>(entière.begin(), entière.begin() + static_cast<long>(entière.size()) / 2),   // cut in half
     };
     for (const auto& recs : fichiers) {
@@ -148,8 +159,9 @@ TEST_F(TestCarteDesPoints, FichierAbsent)
 {
     EXPECT_FALSE(ChargerPoints(*etat));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].texte, QString::fromUtf8("Le fichier PTS est absent du répertoire de l'application ; "
-                                                   "il est impossible de jouer avec cette version du jeu!"));
+    EXPECT_EQ(messages[0].texte,
+              QString::fromUtf8("Le fichier PTS est absent du répertoire de l'application ; "
+                                "il est impossible de jouer avec cette version du jeu!"));
     EXPECT_EQ(messages[0].titre, "Erreur");
     EXPECT_EQ(messages[0].icône, IcôneMessage::Information);
     EXPECT_EQ(etat->FichierPoints, fichier());
@@ -167,11 +179,11 @@ TEST_F(TestCarteDesPoints, EntêteInvalide)
 TEST_F(TestCarteDesPoints, FichiersMalFormés)
 {
     const std::vector<std::vector<Rec>> fichiers = {
-        {},                                                                          // empty: no header
-        Joindre({{Entête}, Couche(0, {{Segment(10, 1, 2)}}), Couche(1, {})}),          // layer byte 2
+        {},                                                                     // empty: no header
+        Joindre({{Entête}, Couche(0, {{Segment(10, 1, 2)}}), Couche(1, {})}),   // layer byte 2
         Joindre({{Entête}, Couche(0, {{Segment(10, 1, 254)}}), Couche(1, {})}),
-        Joindre({{{Même, 0, 4}, Segment(10, 1)}, Couche(0, {}), Couche(1, {})}),      // a run while no layer is current
-        Joindre({{{Même, 0, 4}, Ligne()}, Couche(0, {}), Couche(1, {})}),             // a row mark while no layer is current
+        Joindre({{{Même, 0, 4}, Segment(10, 1)}, Couche(0, {}), Couche(1, {})}),   // a run while no layer is current
+        Joindre({{{Même, 0, 4}, Ligne()}, Couche(0, {}), Couche(1, {})}),   // a row mark while no layer is current
     };
     for (const auto& recs : fichiers) {
         messages.clear();

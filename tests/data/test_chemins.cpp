@@ -34,7 +34,10 @@ protected:
 
 TEST_F(TestEcritureDossier, LimiteDe118Caractères)
 {
-    struct Cas { int longueur; bool attendu; };
+    struct Cas {
+        int longueur;
+        bool attendu;
+    };
     for (const Cas c : {Cas{100, true}, Cas{118, true}, Cas{119, false}, Cas{140, false}}) {
         QString d = dossierDeLongueur(c.longueur);
         ASSERT_FALSE(d.isEmpty());

@@ -50,13 +50,17 @@ TEST_F(FichierInfo, EnregistrementsEndommagésNeDépassentJamaisLeurEnregistreme
     };
     const QByteArray suivant = enregistrement("SUIVANT", "octets de la fiche suivante");
     const Cas cas[] = {
-        {"ordinary", enregistrement("Loire", "Le plus long fleuve\r\nde France"), "Loire", "Le plus long fleuve\r\nde France"},
-        {"Windows-1252 bytes", enregistrement("Etang de Berre", "\x80 \x9C\x92 \xE9t\xE9"), "Etang de Berre", "€ œ’ été"},
-        {"exactly full", enregistrement(QByteArray(10, 'n'), QByteArray(636, 't')), QString(10, u'n'), QString(636, u't')},
+        {"ordinary", enregistrement("Loire", "Le plus long fleuve\r\nde France"), "Loire",
+         "Le plus long fleuve\r\nde France"},
+        {"Windows-1252 bytes", enregistrement("Etang de Berre", "\x80 \x9C\x92 \xE9t\xE9"), "Etang de Berre",
+         "€ œ’ été"},
+        {"exactly full", enregistrement(QByteArray(10, 'n'), QByteArray(636, 't')), QString(10, u'n'),
+         QString(636, u't')},
         {"text one byte over", longueur(10) + QByteArray(10, 'n') + longueur(637) + QByteArray(636, 't') + suivant,
          QString(10, u'n'), QString()},
         {"name over the record", longueur(700) + QByteArray(648, 'n') + suivant, QString(), QString()},
-        {"text length 0xFFFF", longueur(3) + "Ain" + longueur(0xFFFF) + QByteArray(643, 'x') + suivant, "Ain", QString()},
+        {"text length 0xFFFF", longueur(3) + "Ain" + longueur(0xFFFF) + QByteArray(643, 'x') + suivant, "Ain",
+         QString()},
         {"name length 0xFFFF", longueur(0xFFFF) + QByteArray(648, 'x'), QString(), QString()},
         {"name fills it, no text length", longueur(648) + QByteArray(648, 'n'), QString(648, u'n'), QString()},
         {"all zeros", QByteArray(650, '\0'), QString(), QString()},
@@ -113,7 +117,8 @@ TEST_F(FichierInfo, ContrôleAvantEcriture)
         {"651 bytes", 47, QString(600, u'a'), ProblèmeFiche::TropLongue, 651, {}},
         {"654 bytes", 50, QString(600, u'a'), ProblèmeFiche::TropLongue, 654, {}},
         {"code page letters", 5, QStringLiteral("€ œ Ÿ ’ « » é"), ProblèmeFiche::Aucun, 4 + 5 + 13, {}},
-        {"emoji", 5, QStringLiteral("Beau 😀 lac"), ProblèmeFiche::CaractèreHorsCodePage, 4 + 5 + 11, QStringLiteral("😀")},
+        {"emoji", 5, QStringLiteral("Beau 😀 lac"), ProblèmeFiche::CaractèreHorsCodePage, 4 + 5 + 11,
+         QStringLiteral("😀")},
         {"Greek", 5, QStringLiteral("αβ"), ProblèmeFiche::CaractèreHorsCodePage, 4 + 5 + 2, QStringLiteral("α")},
     };
     for (const Cas& c : cas) {
@@ -156,7 +161,9 @@ TEST_F(FichierInfo, FichierParDéfautEntierOuPasDuTout)
     const QByteArray octets = lu.readAll();
     EXPECT_EQ(octets.size(), 86450);
     EXPECT_EQ(octets.mid(83 * 650, 2 + 11 + 2 + 6),
-              longueur(11) + QByteArray("Objet n\xB0 84") + longueur(6) + QByteArray("D\xE9" "faut"));
+              longueur(11) + QByteArray("Objet n\xB0 84") + longueur(6)
+                  + QByteArray("D\xE9"
+                               "faut"));
     EXPECT_EQ(ExtraireFiche(octets, 133).Nom, "Objet n° 133");
     // Only the file itself is left in the folder: no temporary file.
     EXPECT_EQ(QDir(dossierSauvegarde).entryList(QDir::Files), QStringList{QStringLiteral("TORVANE.INF")});

@@ -15,10 +15,7 @@ namespace {
 const QString CléProgramme = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\torvane");
 
 // One 128-byte record holding `item`.
-QByteArray Enreg(const QByteArray& item)
-{
-    return item + QByteArray(128 - item.size(), '\0');
-}
+QByteArray Enreg(const QByteArray& item) { return item + QByteArray(128 - item.size(), '\0'); }
 QByteArray Entier(int v)
 {
     char b[2];
@@ -31,10 +28,7 @@ QByteArray Long(std::int32_t v)
     qToLittleEndian<std::int32_t>(v, b);
     return QByteArray(b, 4);
 }
-QByteArray Texte(const QByteArray& latin)
-{
-    return Entier(latin.size()) + latin;
-}
+QByteArray Texte(const QByteArray& latin) { return Entier(latin.size()) + latin; }
 QByteArray Score(const QByteArray& nom, std::int32_t valeur, int niveau)
 {
     return Enreg(Texte(nom) + Long(valeur) + Entier(niveau));
@@ -47,8 +41,8 @@ struct Contenu {
     QByteArray scores;
     QByteArray octets() const
     {
-        QByteArray o = Enreg(Texte(version)) + Enreg(Entier(langue)) + Enreg(Entier(étapes)) + Enreg(Entier(objets)) +
-                       Enreg(Entier(ordre1)) + Enreg(Entier(ordre2));
+        QByteArray o = Enreg(Texte(version)) + Enreg(Entier(langue)) + Enreg(Entier(étapes)) + Enreg(Entier(objets))
+            + Enreg(Entier(ordre1)) + Enreg(Entier(ordre2));
         for (int k = 1; k <= 133; ++k)
             o += Enreg(Entier(exclus.contains(k) ? -1 : 0));
         return o + scores;
@@ -207,7 +201,7 @@ TEST_F(TestFichierLancement, AllerRetour)
 TEST_F(TestFichierLancement, VersionsAcceptéesEtLangueIgnorée)
 {
     for (const QByteArray& v : {QByteArray("Version 1.02 du 01/01/2005"), QByteArray("Version 1.10 du 01/01/2009"),
-                               QByteArray("Version 1.03")}) {
+                                QByteArray("Version 1.03")}) {
         Contenu c;
         c.version = v;
         c.langue = 7;
@@ -245,7 +239,11 @@ TEST_F(TestFichierLancement, DixScoresDUnNiveau)
 
 TEST_F(TestFichierLancement, FichiersRefusés)
 {
-    struct Cas { const char* quoi; QByteArray octets; std::array<int, 5> gardés{}; };
+    struct Cas {
+        const char* quoi;
+        QByteArray octets;
+        std::array<int, 5> gardés{};
+    };
     std::vector<Cas> cas;
     auto ajouter = [&](const char* quoi, auto modifier, std::array<int, 5> gardés = {}) {
         Contenu c;
@@ -261,13 +259,17 @@ TEST_F(TestFichierLancement, FichiersRefusés)
     ajouter("niveau -1", [](Contenu& c) { c.scores = Score("A", 1, -1); });
     ajouter("étape 3 dans l'ordre", [](Contenu& c) { c.ordre1 = 3; });
     ajouter("étape -1 dans l'ordre", [](Contenu& c) { c.ordre2 = -1; });
-    ajouter("onzième score", [](Contenu& c) {
-        for (int r = 0; r < 11; ++r)
-            c.scores += Score("J", 100 - r, 1);
-    }, {0, 10, 0, 0, 0});
-    ajouter("score de niveau 2 puis nom trop long", [](Contenu& c) {
-        c.scores = Score("A", 7, 2) + Texte(QByteArray(124, 'x')) + Long(1) + Entier(1) + QByteArray(124, '\0');
-    }, {0, 0, 1, 0, 0});
+    ajouter("onzième score",
+            [](Contenu& c) {
+                for (int r = 0; r < 11; ++r)
+                    c.scores += Score("J", 100 - r, 1);
+            },
+            {0, 10, 0, 0, 0});
+    ajouter("score de niveau 2 puis nom trop long",
+            [](Contenu& c) {
+                c.scores = Score("A", 7, 2) + Texte(QByteArray(124, 'x')) + Long(1) + Entier(1) + QByteArray(124, '\0');
+            },
+            {0, 0, 1, 0, 0});
     ajouter("nom plus long que l'enregistrement", [](Contenu& c) {
         c.scores = Texte(QByteArray(124, 'x')) + Long(1) + Entier(1);   // 132 bytes: runs into the next record
     });
@@ -396,8 +398,9 @@ TEST_F(TestFichierLancement, EchecDEcritureSignaléEtAncienFichierIntact)
     EXPECT_FALSE(EcrireFichierLancement(*etat, true));
     EXPECT_EQ(lire(), ancien.octets());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].texte, QString::fromUtf8("Impossible d'écrire dans le répertoire spécifié ! (") +
-                                     etat->NomFichierParam + QStringLiteral(")"));
+    EXPECT_EQ(messages[0].texte,
+              QString::fromUtf8("Impossible d'écrire dans le répertoire spécifié ! (") + etat->NomFichierParam
+                  + QStringLiteral(")"));
     EXPECT_EQ(messages[0].titre, "Erreur");
     EXPECT_EQ(messages[0].icône, IcôneMessage::Information);
 
@@ -433,10 +436,13 @@ TEST_F(TestFichierLancement, ViderEtCouleur)
             EXPECT_TRUE(s.Nom.isEmpty() && s.Valeur == 0);
     }
 
-    struct Cas { int o1, o2, étape; long attendu; };
+    struct Cas {
+        int o1, o2, étape;
+        long attendu;
+    };
     const Cas cas[] = {
-        {1, 0, 2, 0x80000000L}, {1, 0, 1, 0xFF}, {2, 1, 2, 0xFF}, {2, 1, 1, 0xFF}, {0, 2, 2, 0xFF},
-        {0, 0, 1, 0x80000000L},
+        {1, 0, 2, 0x80000000L}, {1, 0, 1, 0xFF}, {2, 1, 2, 0xFF},
+        {2, 1, 1, 0xFF},        {0, 2, 2, 0xFF}, {0, 0, 1, 0x80000000L},
     };
     for (const Cas& c : cas) {
         etat->OrdreEtapes = {0, c.o1, c.o2};
@@ -489,8 +495,14 @@ TEST_F(TestFichierLancement, UnFichierParDéfautRefuséEstMisDeCôtéAvantDÊtre
     Contenu mauvais;
     mauvais.objets = 132;
     mauvais.scores = Score("Ancien", 42, 1);
-    const QString texte = QString::fromUtf8(" : Le fichier sélectionné n'est pas interprétable !\nIl a été conservé sous le nom ");
-    struct Cas { const char* quoi; QString nom; QString deCôté; int messages; };
+    const QString texte =
+        QString::fromUtf8(" : Le fichier sélectionné n'est pas interprétable !\nIl a été conservé sous le nom ");
+    struct Cas {
+        const char* quoi;
+        QString nom;
+        QString deCôté;
+        int messages;
+    };
     const Cas cas[] = {
         {"par son chemin", défaut(), défaut() + QString::fromUtf8(".refusé"), 1},
         {"par son nom seul", QStringLiteral("TORVANE.SCL"), défaut() + QString::fromUtf8(".refusé-2"), 1},

@@ -9,7 +9,11 @@
 
 TEST(ExtraireChamp, Champs)
 {
-    struct Cas { const char* texte; int n; const char* attendu; };
+    struct Cas {
+        const char* texte;
+        int n;
+        const char* attendu;
+    };
     const Cas cas[] = {
         {"Escaut#625#-1", 3, "-1"},
         {"Rhin#851#1", 1, "Rhin"},
@@ -32,10 +36,11 @@ TEST(ExtraireChamp, Champs)
 
 TEST(Indices, Table)
 {
-    struct Cas { int étape, i, global, photo; };
+    struct Cas {
+        int étape, i, global, photo;
+    };
     const Cas cas[] = {
-        {1, 1, 1, 1}, {1, 83, 83, 83}, {2, 1, 84, 101}, {2, 50, 133, 150},
-        {0, 5, 0, 0}, {3, 5, 0, 0}, {-1, 5, 0, 0},
+        {1, 1, 1, 1}, {1, 83, 83, 83}, {2, 1, 84, 101}, {2, 50, 133, 150}, {0, 5, 0, 0}, {3, 5, 0, 0}, {-1, 5, 0, 0},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(IndiceGlobal(c.étape, c.i), c.global) << c.étape << "," << c.i;

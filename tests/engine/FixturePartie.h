@@ -60,7 +60,7 @@ inline const PointsObjets& PointsDesObjets()
 struct VueMeilleursScores {
     QString titre;
     QString étiquette;
-    QStringList noms;      // rows 1 … 10
+    QStringList noms;   // rows 1 … 10
     QStringList valeurs;
     bool statistiques = false;
     QPoint position;
@@ -69,13 +69,13 @@ struct VueMeilleursScores {
 // What a statistics window showed when it opened.
 struct VueStatistiques {
     QString titre;
-    QStringList noms;      // the 17 rows shown, rivers and lakes
+    QStringList noms;   // the 17 rows shown, rivers and lakes
     QStringList pertes;
     QVector<QColor> couleurs;
     int maximumBarre = -1;
     bool fleuvesActif = true;
     bool montsActif = false;
-    QStringList nomsMonts; // after the switch to the mountains
+    QStringList nomsMonts;   // after the switch to the mountains
     int maximumBarreMonts = -1;
 };
 
@@ -139,8 +139,8 @@ protected:
                 return;
             }
             np->BoîteNomJoueur->setText(nomSaisi);
-            QRadioButton* options[] = {np->NiveauApprentissage, np->NiveauFacile, np->NiveauMoyen,
-                                       np->NiveauDifficile, np->NiveauExpert};
+            QRadioButton* options[] = {np->NiveauApprentissage, np->NiveauFacile, np->NiveauMoyen, np->NiveauDifficile,
+                                       np->NiveauExpert};
             options[static_cast<int>(niveauChoisi)]->setChecked(true);
             np->BoutonSortie->click();
             return;
@@ -290,8 +290,5 @@ protected:
         return t;
     }
 
-    QString resteAffiché() const
-    {
-        return f->Reste[3]->text() + f->Reste[2]->text() + f->Reste[1]->text();
-    }
+    QString resteAffiché() const { return f->Reste[3]->text() + f->Reste[2]->text() + f->Reste[1]->text(); }
 };

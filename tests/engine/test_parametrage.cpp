@@ -110,13 +110,8 @@ TEST(GrilleEtapes, CodeEtOrdre)
         int code;
         std::set<int> cochées;
     } cas[] = {
-        {{0, 1, 2}, 18, {1, 4}},
-        {{0, 2, 1}, 12, {2, 3}},
-        {{0, 1, 0}, 2, {1}},
-        {{0, 2, 0}, 4, {2}},
-        {{0, 0, 0}, 0, {}},
-        {{0, 1, 1}, 10, {1, 3}},
-        {{0, 0, 2}, 16, {4}},
+        {{0, 1, 2}, 18, {1, 4}}, {{0, 2, 1}, 12, {2, 3}}, {{0, 1, 0}, 2, {1}},  {{0, 2, 0}, 4, {2}},
+        {{0, 0, 0}, 0, {}},      {{0, 1, 1}, 10, {1, 3}}, {{0, 0, 2}, 16, {4}},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(CodeEtapes(c.ordre), c.code) << c.code;
@@ -142,12 +137,16 @@ TEST(ValidationParamétrage, SixIssuesDeOK)
         IssueValidation issue;
     } cas[] = {
         {"not to be saved, changed", false, false, true, true, true, IssueValidation::QuestionTemporaire},
-        {"not to be saved, unchanged temporary", false, false, false, false, false, IssueValidation::QuestionTemporaire},
+        {"not to be saved, unchanged temporary", false, false, false, false, false,
+         IssueValidation::QuestionTemporaire},
         {"saved, changed, launch file", true, true, true, true, true, IssueValidation::EnregistrerSansScores},
-        {"saved, changed, temporary, box 6 unticked", true, false, true, false, false, IssueValidation::EnregistrerSansScores},
+        {"saved, changed, temporary, box 6 unticked", true, false, true, false, false,
+         IssueValidation::EnregistrerSansScores},
         {"saved, unchanged temporary", true, false, false, false, false, IssueValidation::EnregistrerAvecScores},
-        {"saved, unchanged temporary, box 6 ticked", true, true, false, false, false, IssueValidation::EnregistrerAvecScores},
-        {"a file, not the launch file, box 6 ticked", true, true, false, true, false, IssueValidation::FichierDeLancement},
+        {"saved, unchanged temporary, box 6 ticked", true, true, false, false, false,
+         IssueValidation::EnregistrerAvecScores},
+        {"a file, not the launch file, box 6 ticked", true, true, false, true, false,
+         IssueValidation::FichierDeLancement},
         {"a file, not the launch file, box 6 unticked", true, false, false, true, false, IssueValidation::Rien},
         {"the launch file, box 6 ticked", true, true, false, true, true, IssueValidation::Rien},
         {"the launch file, box 6 unticked", true, false, false, true, true, IssueValidation::Rien},

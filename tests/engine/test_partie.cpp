@@ -176,7 +176,10 @@ TEST_F(Partie, UnClicSurRienNeCouteRienEtNeCommencePasLaPartie)
 
 TEST_F(Partie, PasserApresUneEtApresHuitErreurs)
 {
-    struct Cas { int erreurs; std::int32_t charge; };
+    struct Cas {
+        int erreurs;
+        std::int32_t charge;
+    };
     for (const Cas& c : {Cas{1, 87380}, Cas{8, 65536}}) {
         nouvellePartie(Niveau::Facile);
         const int passé = etat->NumObjetCherché;
@@ -326,8 +329,7 @@ TEST_F(Partie, ExpertUnObjetTrouvéEstUneErreurUnObjetExcluEstIgnoré)
     EXPECT_EQ(etat->Score, 999998);
     EXPECT_EQ(etat->NbErreurs, 1);
     EXPECT_EQ(compterSons("carte_er.wav"), 1);
-    EXPECT_EQ(etat->Objets[IndiceGlobal(1, etat->NumObjetCherché)].PointsPerdus[1], 1)
-        << "charged to the object asked";
+    EXPECT_EQ(etat->Objets[IndiceGlobal(1, etat->NumObjetCherché)].PointsPerdus[1], 1) << "charged to the object asked";
 }
 
 TEST_F(Partie, UnDoubleClicEstUnSeulClic)
@@ -437,7 +439,12 @@ TEST_F(Partie, UneEtapeSuivanteSansObjetFinitLaPartieSansMessageDEtape)
 
 TEST_F(Partie, UneChargeQuiAmèneLeScoreAZéroOuMoinsPerdLaPartie)
 {
-    struct Cas { const char* quoi; std::int32_t score; bool passer; std::int32_t chargeObjet; };
+    struct Cas {
+        const char* quoi;
+        std::int32_t score;
+        bool passer;
+        std::int32_t chargeObjet;
+    };
     const Cas cas[] = {
         {"a wrong click leaving exactly 0", 1, false, 1},
         {"a pass whose whole charge is made below 0", 50000, true, 1 + 87380},

@@ -43,7 +43,10 @@ TEST(Pénalités, RetirerPointsInscritLaPerteDansLesStatistiquesDeLObjetCherché
 
 TEST(Pénalités, ChargeEnAttenteSelonLesErreursDejaFaites)
 {
-    struct Cas { int erreurs; std::int32_t charge; };
+    struct Cas {
+        int erreurs;
+        std::int32_t charge;
+    };
     const std::vector<Cas> cas{{0, 0},     {1, 87380}, {2, 87376}, {3, 87360}, {4, 87296},
                                {5, 87040}, {6, 86016}, {7, 81920}, {8, 65536}};
     for (const Cas& c : cas) {
@@ -116,7 +119,7 @@ TEST(PréparerEtape, LesObjetsExclusSontPlacésEtNeComptentPas)
     Etat e;
     e.Objets[IndiceGlobal(2, 1)].Exclu = true;
     e.Objets[IndiceGlobal(2, 50)].Exclu = true;
-    e.Objets[IndiceGlobal(2, 7)].Placé = true;        // found in the last game
+    e.Objets[IndiceGlobal(2, 7)].Placé = true;   // found in the last game
     e.Objets[IndiceGlobal(2, 7)].Trouvé[2] = true;
     e.ModeJeu = 1;
     PréparerEtape(e, 2);
@@ -138,7 +141,10 @@ TEST(PréparerEtape, LesObjetsExclusSontPlacésEtNeComptentPas)
 class Tirage : public ::testing::Test {
 protected:
     void TearDown() override { FixerAléa({}); }
-    void aléa(double r) { FixerAléa([r] { return r; }); }
+    void aléa(double r)
+    {
+        FixerAléa([r] { return r; });
+    }
 };
 
 TEST_F(Tirage, LeNièmeObjetRestantDansLOrdreDesNuméros)
@@ -149,7 +155,10 @@ TEST_F(Tirage, LeNièmeObjetRestantDansLOrdreDesNuméros)
     for (int k : {1, 2, 4})
         e.Objets[k].Placé = true;
     e.NbRestants[1] = 80;
-    struct Cas { double r; int attendu; };
+    struct Cas {
+        double r;
+        int attendu;
+    };
     // n = Int(80 r + 1): n = 1 → object 3, n = 2 → 5, n = 80 → 83.
     for (const Cas& c : std::vector<Cas>{{0.0, 3}, {0.0124, 3}, {0.013, 5}, {0.99999994, 83}, {0.5, 44}}) {
         e.NumObjetCherché = 0;
@@ -200,10 +209,12 @@ TEST_F(Tirage, NeRedemandePasAussitotLObjetPrecedentSaufSIlEstLeDernier)
 
 TEST(EtapeSuivante, SelonLOrdreEtLesObjetsRestants)
 {
-    struct Cas { int ordre1, ordre2, mode, restants1, restants2, attendu; };
+    struct Cas {
+        int ordre1, ordre2, mode, restants1, restants2, attendu;
+    };
     const std::vector<Cas> cas{
-        {1, 2, 1, 0, 50, 2}, {1, 2, 2, 83, 0, 0}, {2, 1, 2, 83, 0, 1}, {2, 1, 1, 0, 50, 0},
-        {1, 0, 1, 0, 50, 0}, {1, 2, 1, 0, 0, 0},   // every summit left out
+        {1, 2, 1, 0, 50, 2}, {1, 2, 2, 83, 0, 0}, {2, 1, 2, 83, 0, 1},
+        {2, 1, 1, 0, 50, 0}, {1, 0, 1, 0, 50, 0}, {1, 2, 1, 0, 0, 0},   // every summit left out
     };
     for (const Cas& c : cas) {
         Etat e;
@@ -248,8 +259,7 @@ TEST(MeilleursScores, PlacementAvecEgalitesEtTableauPlein)
         {"a partial score under a finished game", {999000}, -699279, 2, {999000, -699279}},
         {"full table, equal to the tenth: out", plein, 100, 0, plein},
         {"full table, below the tenth: out", plein, 99, 0, plein},
-        {"full table, one more than the tenth", plein, 101, 10,
-         {1000, 900, 800, 700, 600, 500, 400, 300, 200, 101}},
+        {"full table, one more than the tenth", plein, 101, 10, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 101}},
         {"full table, new best", plein, 5000, 1, {5000, 1000, 900, 800, 700, 600, 500, 400, 300, 200}},
         {"full table, tie in the middle", plein, 600, 6, {1000, 900, 800, 700, 600, 600, 500, 400, 300, 200}},
     };
@@ -354,9 +364,9 @@ TEST(JugementDesClics, ParModeNiveauEtEtatDeLObjet)
         for (int carte : {1, 2}) {
             auto e = EtatClic(c.mode, c.niveau, c.apprentissage, c.objet, carte);
             const int num = c.objet == Objet::Cherché ? 5 : 9;
-            SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", level " << c.niveau << ", learning "
-                                            << c.apprentissage << ", object " << static_cast<int>(c.objet)
-                                            << ", map " << carte);
+            SCOPED_TRACE(testing::Message()
+                         << "mode " << c.mode << ", level " << c.niveau << ", learning " << c.apprentissage
+                         << ", object " << static_cast<int>(c.objet) << ", map " << carte);
             EXPECT_EQ(ClicRetenu(*e, num), c.retenu);
             if (c.retenu) {
                 EXPECT_EQ(JugerClicObjet(*e, num), c.jugement);
@@ -391,7 +401,8 @@ TEST(Erreurs, EffetsSelonLeRangDeLErreurLeNiveauEtLApprentissage)
         std::int32_t scoreAprès;
     };
     const std::vector<Cas> cas{
-        {"first error at Facile: the pass button", 0, 1, false, false, 999999, false, false, false, true, false, 1, 999998},
+        {"first error at Facile: the pass button", 0, 1, false, false, 999999, false, false, false, true, false, 1,
+         999998},
         {"second error at Facile", 1, 1, false, false, 999998, false, false, false, false, false, 2, 999994},
         {"first error at Moyen: no pass", 0, 2, false, false, 999999, false, false, false, false, false, 1, 999998},
         {"first error in learning: no pass", 0, 1, true, false, 999999, false, false, false, false, false, 1, 999998},
@@ -445,7 +456,8 @@ TEST(BonnesRéponses, TrouvéFinDEtapeConseilEtAprèsLaLampe)
         {"the tip once a game", 1, true, false, true, 50, 50, true, true, false, false, 49},
         {"second found in learning: no tip", 1, true, false, false, 49, 50, true, true, false, false, 48},
         {"after the lamp: left to find", 1, true, true, false, 50, 50, true, false, false, false, 50},
-        {"the last object after the lamp is not the stage's end", 1, true, true, false, 1, 50, true, false, false, false, 1},
+        {"the last object after the lamp is not the stage's end", 1, true, true, false, 1, 50, true, false, false,
+         false, 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -505,7 +517,7 @@ TEST(VisibilitéDesMarqueurs, TableParModeNiveauEtEtatDeLObjet)
         // Only the hint on the mountains and the sheet's highlight come in front of the map.
         const bool devant = (l.mode == 2 && l.aide) || (l.mode == 6 && l.fiche);
         const int nbDevant = (v.Pays == Visibilité::MontréeDevant) + (v.inv == Visibilité::MontréeDevant)
-                             + (v.Apprentissage == Visibilité::MontréeDevant);
+            + (v.Apprentissage == Visibilité::MontréeDevant);
         EXPECT_EQ(nbDevant, devant ? 1 : 0);
         // The hint and the highlight are for object 4 only.
         const VisibilitéMarqueurs autre = VisibilitéMarqueur(e, i + 1, l.fiche);
@@ -545,7 +557,8 @@ TEST(Classement, IssueSelonLAssistanceLeTableauEtLeSigneDuScore)
         e.NbScores[1] = c.lignes;
         EXPECT_EQ(ClasserDansMeilleursScores(e), c.issue);
         EXPECT_EQ(e.NbScores[1], c.lignesAprès);
-        const bool entré = c.issue == IssueClassement::EntréeScorePositif || c.issue == IssueClassement::EntréeScoreNégatif;
+        const bool entré =
+            c.issue == IssueClassement::EntréeScorePositif || c.issue == IssueClassement::EntréeScoreNégatif;
         bool présent = false;
         for (int r = 0; r < e.NbScores[1]; ++r)
             présent = présent || e.MeilleursScores[1][r].Nom == QStringLiteral("Léa");

@@ -4,8 +4,8 @@
 
 #include "data/AccesRegistre.h"
 #include "platform/CodePage.h"
-#include "setup/ParametrageRepertoires.h"
 #include "platform/ListesDisque.h"
+#include "setup/ParametrageRepertoires.h"
 #include "startup/Reglages.h"
 
 #include <QFile>

@@ -137,8 +137,9 @@ TEST_F(EditionFiches, LimitesDeLEnregistrement)
         d.TXT_INFOS->setPlainText(QString(599, u'u') + u'v');
         d.BTN_Right->click();
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages[0].texte, "Erreur à l'enregistrement de cette fiche ; la longueur de l'enregistrement "
-                                     "est de 654 pour un maximum autorisé de 650");
+        EXPECT_EQ(messages[0].texte,
+                  "Erreur à l'enregistrement de cette fiche ; la longueur de l'enregistrement "
+                  "est de 654 pour un maximum autorisé de 650");
         EXPECT_EQ(messages[0].titre, "Erreur...");
         EXPECT_EQ(messages[0].icône, IcôneMessage::Information);
         EXPECT_EQ(d.NumFicheEdition, 1);

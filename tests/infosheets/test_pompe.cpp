@@ -104,13 +104,12 @@ TEST(PlacementFiche, BesideTheMarker)
         int x, w, largeurEcran, gauche;
     };
     const Cas cas[] = {
-        {100, 20, 1280, 130},     // right of the marker, 10 from it
-        {858, 20, 1280, 888},     // 858 + 10 + 20 + 382 = 1270: still right
-        {868, 20, 1280, 476},     // 1280 is not below the screen's width: left, 10 from it
-        {1000, 50, 1280, 608},
-        {392, 10, 700, 10},       // 392 − 10 − 382 = 0: not on the screen, so 10 from the left
-        {393, 10, 700, 1},        // just fits left
-        {200, 50, 500, 10},       // fits on neither side
+        {100, 20, 1280, 130},                        // right of the marker, 10 from it
+        {858, 20, 1280, 888},                        // 858 + 10 + 20 + 382 = 1270: still right
+        {868, 20, 1280, 476},                        // 1280 is not below the screen's width: left, 10 from it
+        {1000, 50, 1280, 608}, {392, 10, 700, 10},   // 392 − 10 − 382 = 0: not on the screen, so 10 from the left
+        {393, 10, 700, 1},                           // just fits left
+        {200, 50, 500, 10},                          // fits on neither side
     };
     for (const Cas& c : cas)
         EXPECT_EQ(GaucheFiche(c.x, c.w, c.largeurEcran), c.gauche) << c.x << " " << c.w << " " << c.largeurEcran;
@@ -150,8 +149,8 @@ TEST_F(Fiches, PhotoDe158EtPhotoTropLarge)
 
 TEST_F(Fiches, RévisionUnFichierEcritALaMainEtLeRepèreSurligné)
 {
-    écrireFichier({{5, "Premi\xE8re ligne\r\nDeuxi\xE8me ligne\r\n\r\nQuatri\xE8me \x80 \x9C"},
-                   {84, "Le massif le plus haut"}});
+    écrireFichier(
+        {{5, "Premi\xE8re ligne\r\nDeuxi\xE8me ligne\r\n\r\nQuatri\xE8me \x80 \x9C"}, {84, "Le massif le plus haut"}});
     const QByteArray avant = [&] {
         QFile entrée(fichier());
         entrée.open(QIODevice::ReadOnly);
@@ -172,8 +171,9 @@ TEST_F(Fiches, RévisionUnFichierEcritALaMainEtLeRepèreSurligné)
     EXPECT_EQ(v.photo, f->graphismes.photo(5).toImage());
     // Beside the marker, the marker shown as the black shape while the sheet is open.
     const ImageCliquable* repère = f->inv[5];
-    EXPECT_EQ(v.position, QPoint(GaucheFiche(repère->mapToGlobal(QPoint(0, 0)).x(), repère->width(), etat->LargeurEcran),
-                                 HautFiche(etat->BasZoneTravail)));
+    EXPECT_EQ(v.position,
+              QPoint(GaucheFiche(repère->mapToGlobal(QPoint(0, 0)).x(), repère->width(), etat->LargeurEcran),
+                     HautFiche(etat->BasZoneTravail)));
     EXPECT_TRUE(v.invVisible);
     EXPECT_FALSE(v.paysVisible);
     EXPECT_EQ(sons, QVector<QString>{son("carte_hl.wav")});

@@ -3,9 +3,9 @@
 // temporary program and save folder.
 #include "Fixture.h"
 #include "data/Textes.h"
-#include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/AideAPropos.h"
 #include "mainwindow/Compteurs.h"
+#include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/Marqueurs.h"
 #include "mainwindow/MiseEnPage.h"
 #include "mainwindow/ModesEcran.h"

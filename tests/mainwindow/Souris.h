@@ -8,8 +8,7 @@
 inline void EnvoyerSouris(QWidget* cible, QEvent::Type type, QPoint local)
 {
     const Qt::MouseButtons boutons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent ev(type, QPointF(local), QPointF(cible->mapToGlobal(local)), Qt::LeftButton, boutons,
-                   Qt::NoModifier);
+    QMouseEvent ev(type, QPointF(local), QPointF(cible->mapToGlobal(local)), Qt::LeftButton, boutons, Qt::NoModifier);
     QApplication::sendEvent(cible, &ev);
 }
 

@@ -4,11 +4,11 @@
 #include "startup/Reglages.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +37,7 @@ TEST_F(Compteurs, Score)
         const char* chiffres;
     };
     const Cas cas[] = {
-        {999999, "", "999999"}, {0, "", "000000"}, {-1, "-", "000001"},
+        {999999, "", "999999"},   {0, "", "000000"},     {-1, "-", "000001"},
         {-999999, "-", "999999"}, {87381, "", "087381"}, {-65536, "-", "065536"},
     };
     for (const Cas& c : cas) {

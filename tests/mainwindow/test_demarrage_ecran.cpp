@@ -1,6 +1,6 @@
 // The main window after its start-up set-up, the screen by mode and the play column.
-#include "setup/PanneauParametrage.h"
 #include "FixtureEcran.h"
+#include "setup/PanneauParametrage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -114,7 +114,7 @@ TEST_F(DemarrageEcran, MenusEtLibellésDeLaLangueCourante)
     // Menu bar order, captions and availability.
     const QList<QAction*> barre = f.menuBar()->actions();
     const QList<QAction*> attendu = {f.MenuFichier, f.MenuParamétrer, f.MenuScores, f.MenuRévision,
-                                      f.MenuLangue, f.MenuAide, f.MenuAPropos};
+                                     f.MenuLangue,  f.MenuAide,       f.MenuAPropos};
     EXPECT_EQ(barre, attendu);
 
     struct Ligne {
@@ -161,7 +161,8 @@ TEST_F(DemarrageEcran, MenusEtLibellésDeLaLangueCourante)
     }
     // Items of each menu in order.
     EXPECT_EQ(f.MenuScores->menu()->actions(),
-              (QList<QAction*>{f.ScoreEnCours, f.ScoreFacile, f.ScoreMoyen, f.ScoreDifficile, f.ScoreExpert, f.MenuRazScores}));
+              (QList<QAction*>{f.ScoreEnCours, f.ScoreFacile, f.ScoreMoyen, f.ScoreDifficile, f.ScoreExpert,
+                               f.MenuRazScores}));
     EXPECT_EQ(f.MenuParamétrer->menu()->actions(),
               (QList<QAction*>{f.MenuAfficheParamètres, f.MenuDéfaut, f.MenuRecharger, f.MenuDéfinir, f.MenuSon,
                                f.MenuInf, f.MenuEditerInfo}));
@@ -201,9 +202,9 @@ TEST_F(DemarrageEcran, DisposerEcranJeuSelonLeModeEtLeNiveau)
         bool photo;
     };
     const Cas cas[] = {
-        {1, 1, true, true, true},  {1, 2, true, true, false}, {2, 3, true, true, false}, {2, 4, true, true, false},
-        {2, 1, true, true, true},  {0, 1, false, false, false}, {6, 1, false, false, false}, {4, 0, false, false, false},
-        {5, 2, false, false, false},
+        {1, 1, true, true, true},    {1, 2, true, true, false},   {2, 3, true, true, false},
+        {2, 4, true, true, false},   {2, 1, true, true, true},    {0, 1, false, false, false},
+        {6, 1, false, false, false}, {4, 0, false, false, false}, {5, 2, false, false, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " niveau " << c.niveau);

@@ -14,7 +14,6 @@
 namespace {
 class Marqueurs : public FixtureEcran {};
 
-
 bool visible(const QWidget* w) { return !w->isHidden(); }
 
 // The marker lies above every other child of the viewport.
@@ -228,7 +227,9 @@ TEST_F(Marqueurs, ChaqueImageEstDécodéeÀSaPremièreDemandeEtPartagéeEntreLes
     // A photo when it is asked for; the header's height is the decoded one.
     EXPECT_EQ(f.graphismes.HauteurPhoto(17), f.graphismes.photo(17).height());
     for (int i : {1, 83, 101, 150})
-        EXPECT_EQ(f.graphismes.HauteurPhoto(i), QImageReader(QStringLiteral(":/images/photo/%1.jpg").arg(i)).size().height()) << i;
+        EXPECT_EQ(f.graphismes.HauteurPhoto(i),
+                  QImageReader(QStringLiteral(":/images/photo/%1.jpg").arg(i)).size().height())
+            << i;
     EXPECT_EQ(Graphismes::NbImagesDécodées(), 2 * 83 + 3 * 50 + 1);
 
     // Another window of the run shares the same pictures.

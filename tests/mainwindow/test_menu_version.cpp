@@ -16,7 +16,9 @@ TEST_F(FixtureEcran, MenuRechercheDeVersion)
     serveur.Page(QStringLiteral("/jeux/listejeux.htm"), "<html>\n<!--mirabelle#1.00#01/04/2007#Mirabelle-->\n</html>");
     const QString clé = CléSérie + QStringLiteral("\\torvane");
     ASSERT_EQ(CréerClé(clé), 0);
-    ASSERT_EQ(EcrireValeurRegistre(clé, ValeurAdressePageVersions, serveur.Adresse(QStringLiteral("/jeux/listejeux.htm"))), 0);
+    ASSERT_EQ(
+        EcrireValeurRegistre(clé, ValeurAdressePageVersions, serveur.Adresse(QStringLiteral("/jeux/listejeux.htm"))),
+        0);
     ConstruireListeLogiciels(*etat);
     EcranPrincipal& f = ouvrir();
     QWidget* parentFenêtre = nullptr;
@@ -32,5 +34,6 @@ TEST_F(FixtureEcran, MenuRechercheDeVersion)
     EXPECT_EQ(serveur.Demandes().size(), 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].titre, QStringLiteral("Publicité gratuite..."));
-    EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("\r\nMirabelle : version 1.00 du 01/04/2007\r\n"))) << qPrintable(messages[0].texte);
+    EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("\r\nMirabelle : version 1.00 du 01/04/2007\r\n")))
+        << qPrintable(messages[0].texte);
 }

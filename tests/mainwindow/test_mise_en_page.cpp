@@ -1,8 +1,9 @@
 // The main window fitted to the work area, the scroll bars, scrolling and the hint's scroll.
+#include "FixtureEcran.h"
 #include "setup/LigneGrise.h"
 #include "setup/PanneauParametrage.h"
-#include "FixtureEcran.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,16 +12,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QApplication>
 
 namespace {
 class MiseEnPage : public FixtureEcran {
 protected:
     // How far below the work area's top the viewport starts (menu bar + 5 px).
-    int hauteurAuDessus()
-    {
-        return etat->OrigineCarte.top() - etat->ZoneTravail.top();
-    }
+    int hauteurAuDessus() { return etat->OrigineCarte.top() - etat->ZoneTravail.top(); }
 
     struct Instantané {
         QMap<const QObject*, QRect> places;
@@ -53,7 +50,7 @@ TEST_F(MiseEnPage, LargeursHauteursEtBarresSelonLaZoneDeTravail)
         int droite;
         int hauteurVoulue;
         bool révision;
-        int largeur, hauteur;       // viewport
+        int largeur, hauteur;   // viewport
         bool barreH, barreV;
         int maxH, pageH, pasH;
         int maxV, pageV, pasV;
@@ -68,8 +65,8 @@ TEST_F(MiseEnPage, LargeursHauteursEtBarresSelonLaZoneDeTravail)
         // A viewport 1000 px wide under a map that fits down once the bar is taken.
         {"1000 de large", 1230, 1029 + 17, false, 1000, 1029, true, false, 145, 141, 28, 0, 0, 0},
         // Neither fits.
-        {"1280 x 994", 1280, 900, false, 1050 - 17, 900 - 17, true, true, 1141 - 1033 + 4, 108, 21, 1029 - 883 + 4,
-         146, 146},
+        {"1280 x 994", 1280, 900, false, 1050 - 17, 900 - 17, true, true, 1141 - 1033 + 4, 108, 21, 1029 - 883 + 4, 146,
+         146},
         {"800 x 600", 800, 500, false, 570 - 17, 500 - 17, true, true, 1141 - 553 + 4, 497, 99, 1029 - 483 + 4, 434,
          434},
         // Revision: 1171 = 1141 + 30 fits across.
@@ -232,8 +229,8 @@ TEST_F(MiseEnPage, AmenerObjetEnVue)
     struct Cas {
         const char* nom;
         int étape;
-        int x, y;            // the marker's offsets on the map
-        int dx, dy;          // scroll before
+        int x, y;     // the marker's offsets on the map
+        int dx, dy;   // scroll before
         int attenduH, attenduV;
     };
     const double h2 = H / 2.0, w2 = W / 2.0;
@@ -331,7 +328,10 @@ TEST_F(MiseEnPage, UnRedimensionnementRefaitLaMiseEnPageDansLaZoneClient)
 
     // Restored to a smaller window: the viewport and its bars follow the client area, the play
     // column stays whole at its right.
-    struct Cas { QSize taille; bool barreH, barreV; };
+    struct Cas {
+        QSize taille;
+        bool barreH, barreV;
+    };
     for (const Cas& c : {Cas{QSize(900, 640), true, true}, Cas{QSize(1500, 700), false, true},
                          Cas{QSize(1000, 1120), true, false}, Cas{QSize(1600, 1150), false, false}}) {
         SCOPED_TRACE(c.taille.width());
@@ -411,8 +411,8 @@ TEST_F(MiseEnPage, LaMoletteFaitDéfilerLaCarte)
     QApplication::setWheelScrollLines(3);
     auto molette = [&](QWidget* cible, QPoint angle, Qt::KeyboardModifiers touches) {
         const QPointF local(50, 50);
-        QWheelEvent ev(local, cible->mapToGlobal(local), QPoint(), angle, Qt::NoButton, touches,
-                       Qt::NoScrollPhase, false);
+        QWheelEvent ev(local, cible->mapToGlobal(local), QPoint(), angle, Qt::NoButton, touches, Qt::NoScrollPhase,
+                       false);
         QApplication::sendEvent(cible, &ev);
     };
     // One notch down over the map picture: three lines of 20 pixels.

@@ -89,7 +89,10 @@ TEST_F(DialogueNouvellePartie, UnNomVideOuBlancEstRefusé)
 
 TEST_F(DialogueNouvellePartie, LeNiveauPrérégléSuitLaDernièrePartie)
 {
-    struct Cas { Niveau joué; QRadioButton* NouvellePartie::*attendu; };
+    struct Cas {
+        Niveau joué;
+        QRadioButton* NouvellePartie::*attendu;
+    };
     const Cas cas[] = {{Niveau::Moyen, &NouvellePartie::NiveauMoyen},
                        {Niveau::Expert, &NouvellePartie::NiveauExpert},
                        {Niveau::Apprentissage, &NouvellePartie::NiveauFacile},
@@ -131,7 +134,8 @@ TEST_F(DialogueNouvellePartie, EntréeEstOKQuelQueSoitLeFocusEtÉchapEstAnnuler)
 {
     nouvellePartie(Niveau::Moyen);
     auto touche = [](QWidget* w, Qt::Key k) {
-        QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r"));
+        QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier,
+                        k == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r"));
         QApplication::sendEvent(w, &appui);
     };
     using Membre = QWidget* (*)(NouvellePartie&);

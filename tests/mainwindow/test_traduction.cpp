@@ -1,15 +1,15 @@
 // The main window's texts in the current language, and the language switch.
 #include "FixtureEcran.h"
-#include "setup/PanneauParametrage.h"
 #include "data/AccesRegistre.h"
+#include "setup/PanneauParametrage.h"
 #include "startup/Reglages.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -82,7 +82,8 @@ TEST(ClientHttp, EchecsNommes)
     r = Lire(serveur.Adresse(QStringLiteral("/muette")), 300);
     EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé);
 
-    for (const char* adresse : {"ftp://127.0.0.1/page.htm", "file:///etc/passwd", "http:///sans-hote", "pas une adresse"})
+    for (const char* adresse :
+         {"ftp://127.0.0.1/page.htm", "file:///etc/passwd", "http:///sans-hote", "pas une adresse"})
         EXPECT_EQ(Lire(QString::fromLatin1(adresse)).issue, IssueHttp::AdresseInvalide) << adresse;
 }
 
@@ -110,8 +111,8 @@ TEST(ClientHttp, CinqRedirectionsAuPlus)
     serveur.Page(QStringLiteral("/fin"), "<html>arrivée</html>");
     // /r1 -> /r2 -> ... -> /r6 -> /fin: six redirects from /r1, five from /r2.
     for (int i = 1; i <= 6; ++i)
-        serveur.Redirection(QStringLiteral("/r%1").arg(i), i == 6 ? QStringLiteral("/fin") : QStringLiteral("/r%1").arg(i + 1),
-                            i % 2 ? 302 : 301);
+        serveur.Redirection(QStringLiteral("/r%1").arg(i),
+                            i == 6 ? QStringLiteral("/fin") : QStringLiteral("/r%1").arg(i + 1), i % 2 ? 302 : 301);
     RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/r2")));
     EXPECT_EQ(r.issue, IssueHttp::Réussie);
     EXPECT_EQ(r.corps, QByteArray("<html>arrivée</html>"));

@@ -7,11 +7,14 @@
 
 TEST(CodePage, TableWindows1252)
 {
-    struct Cas { char16_t c; unsigned char o; };
+    struct Cas {
+        char16_t c;
+        unsigned char o;
+    };
     const Cas cas[] = {
-        {u'A', 0x41}, {u'é', 0xE9}, {u'è', 0xE8}, {u'ç', 0xE7}, {u'ô', 0xF4}, {u'ÿ', 0xFF}, {u'\u00A0', 0xA0},
-        {u'€', 0x80}, {u'‚', 0x82}, {u'ƒ', 0x83}, {u'„', 0x84}, {u'…', 0x85}, {u'Š', 0x8A}, {u'Œ', 0x8C},
-        {u'Ž', 0x8E}, {u'‘', 0x91}, {u'’', 0x92}, {u'“', 0x93}, {u'”', 0x94}, {u'–', 0x96}, {u'—', 0x97},
+        {u'A', 0x41}, {u'é', 0xE9}, {u'è', 0xE8}, {u'ç', 0xE7},      {u'ô', 0xF4},      {u'ÿ', 0xFF}, {u'\u00A0', 0xA0},
+        {u'€', 0x80}, {u'‚', 0x82}, {u'ƒ', 0x83}, {u'„', 0x84},      {u'…', 0x85},      {u'Š', 0x8A}, {u'Œ', 0x8C},
+        {u'Ž', 0x8E}, {u'‘', 0x91}, {u'’', 0x92}, {u'“', 0x93},      {u'”', 0x94},      {u'–', 0x96}, {u'—', 0x97},
         {u'™', 0x99}, {u'œ', 0x9C}, {u'Ÿ', 0x9F}, {u'\u0081', 0x81}, {u'\u009D', 0x9D},
     };
     for (const Cas& c : cas) {
@@ -30,7 +33,9 @@ TEST(CodePage, TableWindows1252)
 
 TEST(CodePage, CaractèresHorsDeLaPage)
 {
-    EXPECT_EQ(EncoderWindows1252(QString::fromUtf8("Łódź")), QByteArray("?\xF3" "d?"));
+    EXPECT_EQ(EncoderWindows1252(QString::fromUtf8("Łódź")),
+              QByteArray("?\xF3"
+                         "d?"));
     EXPECT_EQ(EncoderWindows1252(QString::fromUtf8("a😀b")), QByteArray("a?b"));   // one character, one '?'
     EXPECT_EQ(EncoderWindows1252(QString::fromUtf8("\u20AD")), QByteArray("?"));
 }
@@ -65,8 +70,16 @@ TEST_F(TestFichierEnregistrements, DispositionDesEléments)
     EXPECT_EQ(o.mid(0, 16), QByteArray("\xFE\xFF", 2) + QByteArray(14, '\0'));
     EXPECT_EQ(o.mid(16, 4), QByteArray("\x04\x03\x02\x01", 4));
     EXPECT_EQ(o.mid(32, 2), QByteArray("\xFF\0", 2));
-    EXPECT_EQ(o.mid(48, 5), QByteArray("\x03\x00\x9C" "uf", 5));
-    EXPECT_EQ(o.mid(64, 10), QByteArray("\x02\x00" "ab" "\xFF\xFF\xFF\xFF" "\x04\x00", 10));
+    EXPECT_EQ(o.mid(48, 5),
+              QByteArray("\x03\x00\x9C"
+                         "uf",
+                         5));
+    EXPECT_EQ(o.mid(64, 10),
+              QByteArray("\x02\x00"
+                         "ab"
+                         "\xFF\xFF\xFF\xFF"
+                         "\x04\x00",
+                         10));
 
     FichierEnregistrements f(16);
     ASSERT_TRUE(f.Ouvrir(c, FichierEnregistrements::Mode::Lecture));
@@ -105,9 +118,9 @@ TEST_F(TestFichierEnregistrements, ElémentTropLongRefusé)
 {
     FichierEnregistrements f(128);
     ASSERT_TRUE(f.Ouvrir(chemin("b.dat"), FichierEnregistrements::Mode::Ecriture));
-    EXPECT_TRUE(f.EcrireTexte(QString(126, u'x')));    // 2 + 126 = 128: fits exactly
+    EXPECT_TRUE(f.EcrireTexte(QString(126, u'x')));   // 2 + 126 = 128: fits exactly
     EXPECT_FALSE(f.EcrireTexte(QString(127, u'x')));
-    EXPECT_EQ(f.EnregistrementSuivant(), 2);           // a refused item takes no record
+    EXPECT_EQ(f.EnregistrementSuivant(), 2);   // a refused item takes no record
     EXPECT_TRUE(f.Fermer());
     EXPECT_EQ(contenu(chemin("b.dat")).size(), 128);
 }
@@ -117,7 +130,10 @@ TEST_F(TestFichierEnregistrements, EnregistrementsEntiersSeulement)
     const QString c = chemin("c.dat");
     QFile brut(c);
     ASSERT_TRUE(brut.open(QIODevice::WriteOnly));
-    brut.write(QByteArray("\x07\x00\x00\x00" "\x08\x00\x00\x00" "\x09\x00", 10));
+    brut.write(QByteArray("\x07\x00\x00\x00"
+                          "\x08\x00\x00\x00"
+                          "\x09\x00",
+                          10));
     brut.close();
     FichierEnregistrements f(4);
     ASSERT_TRUE(f.Ouvrir(c, FichierEnregistrements::Mode::Lecture));
@@ -135,7 +151,10 @@ TEST_F(TestFichierEnregistrements, TexteMalFormé)
     const QString c = chemin("d.dat");
     QFile brut(c);
     ASSERT_TRUE(brut.open(QIODevice::WriteOnly));
-    brut.write(QByteArray("\x09\x00" "ab", 4) + QByteArray(4, '\0') + QByteArray("\xFF\xFF", 2) + QByteArray(6, '\0'));
+    brut.write(QByteArray("\x09\x00"
+                          "ab",
+                          4)
+               + QByteArray(4, '\0') + QByteArray("\xFF\xFF", 2) + QByteArray(6, '\0'));
     brut.close();
     FichierEnregistrements f(8);
     ASSERT_TRUE(f.Ouvrir(c, FichierEnregistrements::Mode::Lecture));
@@ -169,7 +188,7 @@ TEST_F(TestFichierEnregistrements, EcritureRemplaceEntierOuPasDuTout)
     {
         FichierEnregistrements f(8);
         ASSERT_TRUE(f.Ouvrir(c, FichierEnregistrements::Mode::Ecriture));
-        EXPECT_TRUE(f.EcrireEntier(1, 2));          // record 1 skipped: zeros
+        EXPECT_TRUE(f.EcrireEntier(1, 2));   // record 1 skipped: zeros
         EXPECT_TRUE(f.Fermer());
     }
     EXPECT_EQ(contenu(c), QByteArray(8, '\0') + QByteArray("\x01\0", 2) + QByteArray(6, '\0'));

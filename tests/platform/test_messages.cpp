@@ -23,7 +23,8 @@ TEST(Messages, UnNomOuUnCheminSAfficheEnTexteBrut)
         }
         boîte->buttons().first()->click();
     });
-    EXPECT_EQ(Message(texte, IcôneMessage::Information, BoutonsMessage::OK, QStringLiteral("Titre")), RéponseMessage::OK);
+    EXPECT_EQ(Message(texte, IcôneMessage::Information, BoutonsMessage::OK, QStringLiteral("Titre")),
+              RéponseMessage::OK);
     EXPECT_EQ(affiché, texte);
     EXPECT_EQ(format, Qt::PlainText);
 }

@@ -87,7 +87,8 @@ TEST_F(TestRegistre, NomsSansDistinctionDeCasse)
 
 TEST_F(TestRegistre, AutresRuchesAbsentes)
 {
-    for (Ruche r : {Ruche::ClassesRoot, Ruche::LocalMachine, Ruche::Users, Ruche::PerformanceData, Ruche::CurrentConfig}) {
+    for (Ruche r :
+         {Ruche::ClassesRoot, Ruche::LocalMachine, Ruche::Users, Ruche::PerformanceData, Ruche::CurrentConfig}) {
         EXPECT_FALSE(Registre::Créer(r, {"Software"}));
         EXPECT_FALSE(Registre::Existe(r, {}));
         EXPECT_FALSE(Registre::Ecrire(r, {}, "x", "y"));
@@ -111,7 +112,8 @@ TEST_F(TestRegistre, FichierModifiéParUnAutreProgramme)
     ASSERT_TRUE(Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor", "torvane"}, "langue", "1"));
     EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor", "autre"}, "version"),
               QStringLiteral("Version 2.00 du 01/01/2007"));
-    EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor", "torvane"}, "joueur"), QStringLiteral("Anne"));
+    EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor", "torvane"}, "joueur"),
+              QStringLiteral("Anne"));
     EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor", "torvane"}, "langue"), QStringLiteral("1"));
 }
 
@@ -134,8 +136,9 @@ TEST_F(TestRegistre, EcrivainsSimultanés)
     EXPECT_EQ(échecs, 0);
     for (int w = 0; w < NbEcrivains; ++w)
         for (int i = 0; i < NbValeurs; ++i)
-            EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor"}, QStringLiteral("v%1_%2").arg(w).arg(i)),
-                      QString::number(i));
+            EXPECT_EQ(
+                Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor"}, QStringLiteral("v%1_%2").arg(w).arg(i)),
+                QString::number(i));
 }
 
 TEST_F(TestRegistre, LignesInconnuesIgnorées)
@@ -154,22 +157,21 @@ TEST_F(TestRegistre, LignesInconnuesIgnorées)
 // are not UTF-8, CR LF ends) stay byte for byte in their keys when the file is rewritten.
 TEST_F(TestRegistre, LignesEtrangèresGardéesOctetPourOctet)
 {
-    const QByteArray avant =
-        "; fichier d'un autre outil\r\n"
-        "[HKEY_CURRENT_USER\\Software\\Calvenor\\torvane]\r\n"
-        "\"compteur\"=dword:0000002a\r\n"
-        "\"joueur\"=\"Anne\"\r\n"
-        "\"blob\"=hex:01,02,ff\n"
-        "\"latin1\"=\"caf\xe9\"\n"
-        "; une remarque\n"
-        "\"espacée\" = \"x\"\n"
-        "\n"
-        "[HKEY_LOCAL_MACHINE\\Software\\Autre]\n"
-        "\"a\"=dword:00000001\n"
-        "\n"
-        "[HKEY_CURRENT_USER\\Software\\Calvenor\\Updates]\n"
-        "@=hex(2):41,00\n"
-        "\"Torvane\"=\"1.03\"\n";
+    const QByteArray avant = "; fichier d'un autre outil\r\n"
+                             "[HKEY_CURRENT_USER\\Software\\Calvenor\\torvane]\r\n"
+                             "\"compteur\"=dword:0000002a\r\n"
+                             "\"joueur\"=\"Anne\"\r\n"
+                             "\"blob\"=hex:01,02,ff\n"
+                             "\"latin1\"=\"caf\xe9\"\n"
+                             "; une remarque\n"
+                             "\"espacée\" = \"x\"\n"
+                             "\n"
+                             "[HKEY_LOCAL_MACHINE\\Software\\Autre]\n"
+                             "\"a\"=dword:00000001\n"
+                             "\n"
+                             "[HKEY_CURRENT_USER\\Software\\Calvenor\\Updates]\n"
+                             "@=hex(2):41,00\n"
+                             "\"Torvane\"=\"1.03\"\n";
     {
         QFile f(fichierRuche());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -207,7 +209,8 @@ TEST_F(TestRegistre, LignesEtrangèresGardéesOctetPourOctet)
     EXPECT_TRUE(après.startsWith("; fichier d'un autre outil\r\n"));
     // Not text values: not read as such.
     EXPECT_FALSE(Registre::Lire(Ruche::CurrentUser, torvane, "compteur"));
-    EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor", "Updates"}, "torvane"), QStringLiteral("1.03"));
+    EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor", "Updates"}, "torvane"),
+              QStringLiteral("1.03"));
 
     // Written again unchanged, the file stays the same to the byte.
     ASSERT_TRUE(Registre::Ecrire(Ruche::CurrentUser, torvane, "langue", "1"));
@@ -372,14 +375,18 @@ TEST_F(TestRegistre, LectureSousRenommagesDAutresProcessus)
         int n = 0;
         if (c)
             for (const auto& e : écrivains)
-                n += c->Lire({"Software", "Calvenor"}, QStringLiteral("écrivain%1").arg(e->processId())).value_or("0").toInt();
+                n += c->Lire({"Software", "Calvenor"}, QStringLiteral("écrivain%1").arg(e->processId()))
+                         .value_or("0")
+                         .toInt();
         return n;
     };
     while (chrono.elapsed() < 8000 && (chrono.elapsed() < 1500 || écritures() < 200)) {
         QString v;
         ++lectures;
-        if (LireValeurRegistre(QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\torvane"), QStringLiteral("version"), v) != 0 ||
-            v != QStringLiteral("Version 1.03 du 21/06/2006"))
+        if (LireValeurRegistre(QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\torvane"),
+                               QStringLiteral("version"), v)
+                != 0
+            || v != QStringLiteral("Version 1.03 du 21/06/2006"))
             ++manquées;
     }
     const int écrit = écritures();

@@ -19,12 +19,13 @@ namespace {
 constexpr int LargeurCarte = 1141;
 constexpr int HauteurCarte = 1029;
 
-QString Source(const QString& relatif)
-{
-    return QStringLiteral(VALDORINE_SOURCE_DIR "/") + relatif;
-}
+QString Source(const QString& relatif) { return QStringLiteral(VALDORINE_SOURCE_DIR "/") + relatif; }
 
-struct Marqueur { const char* dossier; int étape; bool avecForme; };
+struct Marqueur {
+    const char* dossier;
+    int étape;
+    bool avecForme;
+};
 
 }   // namespace
 
@@ -109,7 +110,10 @@ TEST_F(TestRessources, ChaquePointDeReferenceTrouveSonObjet)
 
 TEST_F(TestRessources, DecalagesDesMarqueurs)
 {
-    struct Cité { int entrée; int x, y; };
+    struct Cité {
+        int entrée;
+        int x, y;
+    };
     for (const Cité& c : {Cité{1, 851, 1}, Cité{7, 625, -1}, Cité{83, 827, 552}, Cité{84, 924, 498},
                           Cité{83 + 32, 1005, 934}, Cité{133, 642, 442}}) {
         EXPECT_EQ(etat->Objets[c.entrée].X, c.x) << c.entrée;
@@ -186,7 +190,12 @@ TEST_F(TestRessources, MarqueursPlacesSurLeurObjet)
 // those of the named picture away from the shape-only picture of the same object.
 TEST_F(TestRessources, NomsLisiblesEnRevision)
 {
-    struct Etape { int étape; const char* avecNom; const char* forme; int écartForme; };
+    struct Etape {
+        int étape;
+        const char* avecNom;
+        const char* forme;
+        int écartForme;
+    };
     for (const Etape& e : {Etape{1, "dep", "inv", 2}, Etape{2, "mont", "montinv", 1}}) {
         std::vector<int> noms(static_cast<size_t>(LargeurCarte) * HauteurCarte, 0);
         std::vector<int> formes(noms.size(), 0);
@@ -229,7 +238,8 @@ TEST_F(TestRessources, NomsLisiblesEnRevision)
                 noms[k] = i;
             }
             EXPECT_TRUE(sousLeNom.empty()) << e.avecNom << " " << i << " lies on the name of " << *sousLeNom.begin();
-            EXPECT_TRUE(triangles.empty()) << e.avecNom << " " << i << " lies on the triangle of " << *triangles.begin();
+            EXPECT_TRUE(triangles.empty())
+                << e.avecNom << " " << i << " lies on the triangle of " << *triangles.begin();
         }
     }
 }
@@ -251,10 +261,13 @@ TEST_F(TestRessources, PhotosDeLaBibliotheque)
 
 TEST_F(TestRessources, PetitesImages)
 {
-    struct Taille { const char* nom; int l, h; };
-    for (const Taille& t : {Taille{"carte.png", LargeurCarte, HauteurCarte}, Taille{"patience.png", 179, 119},
-                            Taille{"lampe_allumee.png", 32, 32}, Taille{"lampe_eteinte.png", 32, 32},
-                            Taille{"passe.png", 32, 32}}) {
+    struct Taille {
+        const char* nom;
+        int l, h;
+    };
+    for (const Taille& t :
+         {Taille{"carte.png", LargeurCarte, HauteurCarte}, Taille{"patience.png", 179, 119},
+          Taille{"lampe_allumee.png", 32, 32}, Taille{"lampe_eteinte.png", 32, 32}, Taille{"passe.png", 32, 32}}) {
         const QImage img(Source(QStringLiteral("resources/images/") + t.nom));
         ASSERT_FALSE(img.isNull()) << t.nom;
         EXPECT_EQ(img.width(), t.l) << t.nom;
@@ -274,8 +287,8 @@ TEST_F(TestRessources, Sons)
         EXPECT_EQ(d.mid(8, 8), QByteArray("WAVEfmt "));
         const auto u16 = [&](int i) { return qFromLittleEndian<quint16>(d.constData() + i); };
         const auto u32 = [&](int i) { return qFromLittleEndian<quint32>(d.constData() + i); };
-        EXPECT_EQ(u16(20), 1) << nom;                 // PCM
-        EXPECT_EQ(u16(34), 16) << nom;                // 16 bits
+        EXPECT_EQ(u16(20), 1) << nom;    // PCM
+        EXPECT_EQ(u16(34), 16) << nom;   // 16 bits
         const quint32 taux = u32(24);
         EXPECT_TRUE(taux == 22050 || taux == 44100) << nom;
         ASSERT_EQ(d.mid(36, 4), QByteArray("data"));

@@ -38,8 +38,11 @@ TEST_F(FenêtresScores, TitreDeChaqueNiveauEtLignesDuTableau)
     etat->MeilleursScores[2][1] = TypeScore{QStringLiteral("Tom"), 12};
     etat->MeilleursScores[2][2] = TypeScore{QStringLiteral("Jo"), -962409};
     etat->NbScores[2] = 3;
-    const QString titres[] = {{}, QStringLiteral("Niveau facile"), QStringLiteral("Niveau moyen"),
-                              QStringLiteral("Niveau difficile"), QStringLiteral("Expert")};
+    const QString titres[] = {{},
+                              QStringLiteral("Niveau facile"),
+                              QStringLiteral("Niveau moyen"),
+                              QStringLiteral("Niveau difficile"),
+                              QStringLiteral("Expert")};
     for (int niveau = 1; niveau <= 4; ++niveau) {
         etat->NiveauAffiché = niveau;
         Affichage_scores fenêtre(*etat);
@@ -305,7 +308,10 @@ TEST_F(MenuScore, NiveauEnCoursAvantLaPremièrePartie)
 
 TEST_F(MenuScore, ChaqueNiveauEtLesStatistiquesJusquAuChangementDEcran)
 {
-    struct Cas { QAction* EcranPrincipal::*menu; const char* titre; };
+    struct Cas {
+        QAction* EcranPrincipal::*menu;
+        const char* titre;
+    };
     const Cas cas[] = {{&EcranPrincipal::ScoreFacile, "Niveau facile"},
                        {&EcranPrincipal::ScoreMoyen, "Niveau moyen"},
                        {&EcranPrincipal::ScoreDifficile, "Niveau difficile"},

@@ -1,19 +1,19 @@
 // The set-up panel through the real main window: the Paramétrer commands, clicks on the map that
 // choose the objects, the stage grid, OK and Annuler, the read-only panel, the default set-up.
-#include "engine/FixturePartie.h"
 #include "data/DossierProtege.h"
+#include "engine/FixturePartie.h"
 
 #include "engine/Parametrage.h"
 #include "platform/Aide.h"
+#include "platform/ListesDisque.h"
 #include "setup/LigneGrise.h"
 #include "setup/PanneauParametrage.h"
 #include "setup/SelectionPartie.h"
-#include "platform/ListesDisque.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +52,7 @@ protected:
     bool menusDisponibles() const
     {
         return f->MenuFichier->isEnabled() && f->MenuScores->isEnabled() && f->MenuRévision->isEnabled()
-               && f->MenuParamétrer->isEnabled();
+            && f->MenuParamétrer->isEnabled();
     }
 
     // Everything of the panel hidden, the window back to no game.
@@ -354,7 +354,7 @@ TEST_F(Paramétrage, AnnulerAbandonneLaSélectionEtLOrdre)
     p().Bouton[2]->click();   // summits only
     p().Bouton[5]->click();
     réponses = {RéponseMessage::Non};
-    p().BTN[1]->click();      // refused: the grid was read into the order
+    p().BTN[1]->click();   // refused: the grid was read into the order
     EXPECT_EQ(etat->OrdreEtapes[1], 2);
 
     p().BTN[2]->click();
@@ -466,8 +466,9 @@ TEST_F(Paramétrage, ParamétrageParDéfautIlliblePrendLeParamétrageIntégré)
     ASSERT_EQ(messages.size(), 1);
     // The unreadable file is kept aside, and the message says where.
     const QString deCôté = fichierDéfaut() + QStringLiteral(".refusé");
-    EXPECT_EQ(messages[0].texte, fichierDéfaut() + " : " + texte(27) + "\nIl a été conservé sous le nom " +
-                                     QFileInfo(deCôté).absoluteFilePath());
+    EXPECT_EQ(messages[0].texte,
+              fichierDéfaut() + " : " + texte(27) + "\nIl a été conservé sous le nom "
+                  + QFileInfo(deCôté).absoluteFilePath());
     EXPECT_EQ(etat->OrdreEtapes[1], 1);
     EXPECT_EQ(etat->OrdreEtapes[2], 2);
     EXPECT_TRUE(QFile::exists(deCôté));
@@ -561,12 +562,8 @@ protected:
                 s->BoutonOK->click();
                 break;
             }
-            case Geste::Annuler:
-                s->BoutonAnnuler->click();
-                break;
-            case Geste::Fermer:
-                s->close();
-                break;
+            case Geste::Annuler: s->BoutonAnnuler->click(); break;
+            case Geste::Fermer: s->close(); break;
             }
             if (s->isVisible())
                 static_cast<QDialog*>(s)->reject();   // a refusal left it open: the player gives up

@@ -24,10 +24,7 @@ QString Lu(const QString& nom)
     return v;
 }
 
-QString Canonique(const QString& chemin)
-{
-    return QFileInfo(chemin).canonicalFilePath();
-}
+QString Canonique(const QString& chemin) { return QFileInfo(chemin).canonicalFilePath(); }
 
 void Toucher(const QString& chemin)
 {
@@ -266,7 +263,10 @@ TEST_F(DialogueRépertoires, SousRépertoireRefusé)
 {
     ParamétrageRépertoires d(*etat);
     d.show();
-    struct Cas { const char* nom; int texte; };
+    struct Cas {
+        const char* nom;
+        int texte;
+    };
     const Cas cas[] = {
         {"sous", 125},            // exists already
         {"manque/dedans", 120},   // cannot be created

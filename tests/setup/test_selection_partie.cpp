@@ -1,12 +1,12 @@
 // Saving a game and resuming it through the Fichier menu and the file dialog of the real main
 // window, the dialog's name rules and questions, and the set-up files it saves and loads.
-#include "engine/FixturePartie.h"
 #include "data/DossierProtege.h"
 #include "data/FichierPartieMain.h"
+#include "engine/FixturePartie.h"
 
 #include "data/PartieEnregistree.h"
-#include "setup/SelectionPartie.h"
 #include "platform/ListesDisque.h"
+#include "setup/SelectionPartie.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -218,7 +218,8 @@ TEST_F(Sauvegarde, UneCopieEnMinusculesSeReprendAussi)
     partieEnCours();
     const Instantané avant = Prendre(*etat);
     enregistrer(QStringLiteral("windows"));
-    ASSERT_TRUE(QFile::rename(dansSauvegarde(QStringLiteral("windows.CAL")), dansSauvegarde(QStringLiteral("copie.cal"))));
+    ASSERT_TRUE(
+        QFile::rename(dansSauvegarde(QStringLiteral("windows.CAL")), dansSauvegarde(QStringLiteral("copie.cal"))));
     brouiller();
     reprendre(QStringLiteral("copie.cal"));
     EXPECT_EQ(vues.back().fichiers, QStringList{QStringLiteral("copie.cal")}) << "listed whatever the letter case";
@@ -362,9 +363,10 @@ TEST_F(Sauvegarde, LesFichiersRefusésNeChangentRienEtRestentSurLeDisque)
         EXPECT_EQ(messages.back().icône, IcôneMessage::Exclamation) << c.quoi;
         if (c.messageVersion) {
             ASSERT_EQ(messages.size(), 2) << c.quoi;
-            EXPECT_EQ(messages[0].texte, QStringLiteral("Impossible de reprendre avec le jeu Version 1.03 du "
-                                                        "21/06/2006 une partie interrompue avec une version "
-                                                        "antérieure !"));
+            EXPECT_EQ(messages[0].texte,
+                      QStringLiteral("Impossible de reprendre avec le jeu Version 1.03 du "
+                                     "21/06/2006 une partie interrompue avec une version "
+                                     "antérieure !"));
             EXPECT_EQ(messages[0].titre, QStringLiteral("Pas possible"));
             EXPECT_EQ(messages[0].icône, IcôneMessage::Critique);
         } else {
@@ -422,8 +424,9 @@ TEST_F(Sauvegarde, EnApprentissageLaLampeEmpêcheLEnregistrement)
     f->FichierEnregistrer->trigger();
     EXPECT_TRUE(vues.isEmpty());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].texte, QStringLiteral("Il est impossible d'enregistrer une partie en mode apprentissage si "
-                                                "vous avez utilisé l'assistance !"));
+    EXPECT_EQ(messages[0].texte,
+              QStringLiteral("Il est impossible d'enregistrer une partie en mode apprentissage si "
+                             "vous avez utilisé l'assistance !"));
     EXPECT_EQ(messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages[0].icône, IcôneMessage::Information);
     EXPECT_EQ(etat->Score, score) << "nothing charged";
@@ -507,9 +510,9 @@ TEST_F(Sauvegarde, LesRèglesDuNom)
     existant.close();
     struct Cas {
         const char* tapé;
-        const char* boîte;      // the name box after OK
-        int message;            // 0: saved
-        const char* fichier;    // the file then written
+        const char* boîte;     // the name box after OK
+        int message;           // 0: saved
+        const char* fichier;   // the file then written
     };
     const Cas cas[] = {
         {"partie.old.txt", "partie.CAL", 0, "partie.CAL"},
@@ -581,7 +584,8 @@ TEST_F(Sauvegarde, LaQuestionDuDossierParDéfaut)
     const Cas cas[] = {
         {"the save folder with a final separator", dossierSauvegarde + u'/', dossierSauvegarde, false},
         {"in other letter case", dossierSauvegarde.toUpper(), dossierSauvegarde, false},
-        {"with blanks around", QStringLiteral("  ") + dossierSauvegarde + QStringLiteral(" "), dossierSauvegarde, false},
+        {"with blanks around", QStringLiteral("  ") + dossierSauvegarde + QStringLiteral(" "), dossierSauvegarde,
+         false},
         {"another folder", dossierSauvegarde + u'/', autre, true},
     };
     for (const Cas& c : cas) {

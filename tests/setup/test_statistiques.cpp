@@ -1,6 +1,6 @@
 // The statistics order, the colour of a points cell and the export's exact bytes.
-#include "data/DossierProtege.h"
 #include "Fixture.h"
+#include "data/DossierProtege.h"
 
 #include "data/Textes.h"
 #include "platform/CodePage.h"
@@ -87,7 +87,7 @@ TEST_F(Statistiques, CouleurDeLaCaseDesPoints)
 
 TEST_F(Statistiques, LExportOctetParOctet)
 {
-    perte(1, 2, 21);          // Loire
+    perte(1, 2, 21);   // Loire
     perte(1, 5, 1);
     perte(2, 3, 4);
     perte(2, 1, 4);

@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <algorithm>
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -27,10 +27,7 @@ protected:
     QString texte(int i) const { return etat->Textes[i]; }
 };
 
-QColor Couleur(const QLabel* l)
-{
-    return l->palette().color(QPalette::WindowText);
-}
+QColor Couleur(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
 const QColor Noir(0, 0, 0);
 const QColor Rouge(255, 0, 0);
@@ -49,24 +46,44 @@ TEST_F(FenêtreChargement, ConseilSelonLesModes)
     };
     const QString t98 = texte(98), t99 = texte(99), t100 = texte(100), t101 = texte(101), t107 = texte(107);
     const Cas cas[] = {
-        {"1024x768 sans mieux", 1024, 768, 32, {{1024, 768, 32}, {800, 600, 32}},
-         "1024x768  [ Couleurs 32 bits]", t98, Noir},
-        {"800x600 sans mieux", 800, 600, 16, {{800, 600, 16}, {640, 480, 32}},
-         "800x600  [65536 Couleurs]", t99, Rouge},
-        {"800x600 qui peut monter", 800, 600, 16,
+        {"1024x768 sans mieux",
+         1024,
+         768,
+         32,
+         {{1024, 768, 32}, {800, 600, 32}},
+         "1024x768  [ Couleurs 32 bits]",
+         t98,
+         Noir},
+        {"800x600 sans mieux", 800, 600, 16, {{800, 600, 16}, {640, 480, 32}}, "800x600  [65536 Couleurs]", t99, Rouge},
+        {"800x600 qui peut monter",
+         800,
+         600,
+         16,
          {{800, 600, 16}, {1024, 768, 16}, {1024, 768, 32}, {1280, 1024, 16}, {1280, 1024, 32}, {1280, 1024, 32}},
          "800x600  [65536 Couleurs]",
-         t100 + QStringLiteral("1280x1024  [ Couleurs 32 bits]") + t107, Rouge},
-        {"1024x768 qui peut monter", 1024, 768, 24, {{1024, 768, 24}, {1280, 1024, 32}},
+         t100 + QStringLiteral("1280x1024  [ Couleurs 32 bits]") + t107,
+         Rouge},
+        {"1024x768 qui peut monter",
+         1024,
+         768,
+         24,
+         {{1024, 768, 24}, {1280, 1024, 32}},
          "1024x768  [ Couleurs 24 bits]",
-         t100 + QStringLiteral("1280x1024  [ Couleurs 32 bits]") + QStringLiteral(" ; ") + t101, Noir},
+         t100 + QStringLiteral("1280x1024  [ Couleurs 32 bits]") + QStringLiteral(" ; ") + t101,
+         Noir},
         {"plus large en 8 bits seulement", 800, 600, 16, {{1280, 1024, 8}}, "800x600  [65536 Couleurs]", t99, Rouge},
         {"aussi large mais plus profond", 800, 600, 16, {{800, 600, 32}}, "800x600  [65536 Couleurs]", t99, Rouge},
         {"aucun mode", 1280, 1024, 8, {}, "1280x1024  [256 Couleurs]", t98, Noir},
         {"écran 4 bits", 640, 480, 4, {}, "640x480  [16  Couleurs]", t99, Rouge},
         {"écran 15 bits", 1024, 768, 15, {}, "1024x768  [", t98, Noir},
-        {"premier des égaux", 800, 600, 16, {{1152, 864, 32}, {1152, 900, 32}}, "800x600  [65536 Couleurs]",
-         t100 + QStringLiteral("1152x864  [ Couleurs 32 bits]") + t107, Rouge},
+        {"premier des égaux",
+         800,
+         600,
+         16,
+         {{1152, 864, 32}, {1152, 900, 32}},
+         "800x600  [65536 Couleurs]",
+         t100 + QStringLiteral("1152x864  [ Couleurs 32 bits]") + t107,
+         Rouge},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -91,7 +108,8 @@ TEST_F(FenêtreChargement, TitrePlaceEtAdresse)
     EXPECT_EQ(Couleur(p.Adresse), QColor(0, 0, 255));
     // The notice is laid out at blanks only: its web address stays on one line, and every line
     // fits the label.
-    const QStringList lignes = LignesCoupéesAuxBlancs(p.Adresse->text(), p.Adresse->font(), p.Adresse->contentsRect().width());
+    const QStringList lignes =
+        LignesCoupéesAuxBlancs(p.Adresse->text(), p.Adresse->font(), p.Adresse->contentsRect().width());
     const QString adresse = QStringLiteral("http://www.example.org/calvenor/");
     ASSERT_TRUE(texte(95).contains(adresse));
     EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [&](const QString& l) { return l.contains(adresse); }), 1);
@@ -115,7 +133,8 @@ TEST(LignesCoupéesAuxBlancs, CoupeAuxBlancsEtAuxSautsDeLigne)
         QStringList lignes;
     };
     const Cas cas[] = {
-        {"voir http://www.example.org/a/b/ ici", QStringLiteral("voir http://"),
+        {"voir http://www.example.org/a/b/ ici",
+         QStringLiteral("voir http://"),
          {QStringLiteral("voir"), QStringLiteral("http://www.example.org/a/b/"), QStringLiteral("ici")}},
         {"un deux trois", QStringLiteral("un deux"), {QStringLiteral("un deux"), QStringLiteral("trois")}},
         {"un deux\ntrois", QStringLiteral("un deux trois"), {QStringLiteral("un deux"), QStringLiteral("trois")}},

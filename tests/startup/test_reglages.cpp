@@ -21,17 +21,14 @@ QString Lu(const QString& clé, const QString& nom)
     return v;
 }
 
-QString Canonique(const QString& chemin)
-{
-    return QFileInfo(chemin).canonicalFilePath();
-}
+QString Canonique(const QString& chemin) { return QFileInfo(chemin).canonicalFilePath(); }
 
 const QString VersionCourante = QStringLiteral("Version 1.03 du 21/06/2006");
 
 class Réglages : public FixtureValdorine {
 protected:
-    QString dossierLancement;    // the current folder when the program starts
-    QString programme;           // the program folder with its final '/'
+    QString dossierLancement;   // the current folder when the program starts
+    QString programme;          // the program folder with its final '/'
     int messagesÀLOuverture = -1;
     int ouvertures = 0;
 
@@ -173,11 +170,13 @@ TEST_F(Réglages, PremierLancementDossierDuProgrammeNonInscriptible)
     EXPECT_EQ(e.RépertoireSauvegarde, dossierSauvegarde);
     EXPECT_EQ(e.NomFichierParam, QStringLiteral("TORVANE.SCL"));
     EXPECT_EQ(Lu(CléProgramme, QStringLiteral("répertoire")), dossierSauvegarde);
-    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("fichier de lancement")), dossierSauvegarde + QStringLiteral("/TORVANE.SCL"));
+    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("fichier de lancement")),
+              dossierSauvegarde + QStringLiteral("/TORVANE.SCL"));
     EXPECT_EQ(Canonique(QDir::currentPath()), Canonique(dossierSauvegarde));
     // The information folder is still the program folder.
     EXPECT_EQ(e.RépertoireInformation, etat->CheminProgramme);
-    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("répertoire information")), fichier.fileName() + QStringLiteral("/programme/"));
+    EXPECT_EQ(Lu(CléProgramme, QStringLiteral("répertoire information")),
+              fichier.fileName() + QStringLiteral("/programme/"));
 }
 
 TEST_F(Réglages, ChangementDeVersion)
@@ -222,7 +221,12 @@ TEST_F(Réglages, ChangementDeVersion)
 TEST_F(Réglages, MêmeVersionRègleDes60Jours)
 {
     const QDate aujourdhui(2026, 12, 13);
-    struct Cas { const char* nom; QString date; bool rappel; QString dateAprès; };
+    struct Cas {
+        const char* nom;
+        QString date;
+        bool rappel;
+        QString dateAprès;
+    };
     const Cas cas[] = {
         {"59 jours", TexteDate(aujourdhui.addDays(-59)), false, TexteDate(aujourdhui.addDays(-59))},
         {"60 jours", TexteDate(aujourdhui.addDays(-60)), true, QStringLiteral("13/12/2026")},

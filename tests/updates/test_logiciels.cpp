@@ -52,7 +52,11 @@ protected:
 
 TEST(ExtraireVersion, NuméroEtDate)
 {
-    struct Cas { const char* texte; const char* numéro; QDate date; };
+    struct Cas {
+        const char* texte;
+        const char* numéro;
+        QDate date;
+    };
     const Cas cas[] = {
         {"Version 1.03 du 21/06/2006", "1.03", QDate(2006, 6, 21)},
         {"Version 2.10 du 1/2/2003", "2.10", QDate(2003, 2, 1)},
@@ -131,7 +135,7 @@ TEST_F(Logiciels, RecensementDesProgrammesInstallés)
     const QString versionDeuxième = etat->ListeLogiciels[1].VersionConnue;
     Installer(QStringLiteral("torvane"), QStringLiteral("Version 1.03 du 21/06/2006"));
     Installer(premier, QStringLiteral("Version 9.50 du 02/03/2007"));   // newer than the resources know
-    Installer(deuxième, QString());                                      // subkey without a version
+    Installer(deuxième, QString());                                     // subkey without a version
     Installer(QStringLiteral("quirolane"), QStringLiteral("Version 1.7 du 05/05/2005"));
     Installer(QStringLiteral("sansversion"), QString());
 
@@ -225,7 +229,8 @@ TEST_F(Logiciels, RappelSansNouveauté)
 {
     ConstruireListeLogiciels(*etat);
     for (const TypeLogiciel& l : etat->ListeLogiciels)
-        Installer(l.Nom, QStringLiteral("Version ") + l.VersionConnue + QStringLiteral(" du ") + TexteDate(l.DateConnue));
+        Installer(l.Nom,
+                  QStringLiteral("Version ") + l.VersionConnue + QStringLiteral(" du ") + TexteDate(l.DateConnue));
     RecenserLogicielsInstallés(*etat);
     AfficherMisesAJour(*etat);
     ASSERT_EQ(messages.size(), 1);
@@ -237,7 +242,8 @@ TEST_F(Logiciels, RappelCasParticuliers)
     ConstruireListeLogiciels(*etat);
     // Everything of the resources installed as it is known...
     for (const TypeLogiciel& l : etat->ListeLogiciels)
-        Installer(l.Nom, QStringLiteral("Version ") + l.VersionConnue + QStringLiteral(" du ") + TexteDate(l.DateConnue));
+        Installer(l.Nom,
+                  QStringLiteral("Version ") + l.VersionConnue + QStringLiteral(" du ") + TexteDate(l.DateConnue));
     const TypeLogiciel premier = etat->ListeLogiciels[0];
     const TypeLogiciel deuxième = etat->ListeLogiciels[1];
     const TypeLogiciel troisième = etat->ListeLogiciels[2];
@@ -275,5 +281,6 @@ TEST_F(Logiciels, EntréeSansDateNiVersionDansLeRappel)
     EXPECT_EQ(etat->ListeLogiciels[0].VersionConnue, QStringLiteral("2.00"));
     AfficherMisesAJour(*etat);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].texte, entêteNouveautés() + ligne(QStringLiteral("quirolane"), QStringLiteral("2.00"), QString()));
+    EXPECT_EQ(messages[0].texte,
+              entêteNouveautés() + ligne(QStringLiteral("quirolane"), QStringLiteral("2.00"), QString()));
 }

@@ -13,7 +13,8 @@ QString Résumé(const QVector<EntréeVersion>& entrées)
 {
     QStringList r;
     for (const EntréeVersion& e : entrées)
-        r << QStringLiteral("[%1|%2|%3|%4]").arg(e.Nom, e.Version, e.Date.toString(QStringLiteral("dd/MM/yyyy")), e.Titre);
+        r << QStringLiteral("[%1|%2|%3|%4]")
+                 .arg(e.Nom, e.Version, e.Date.toString(QStringLiteral("dd/MM/yyyy")), e.Titre);
     return r.join(QString());
 }
 
@@ -30,8 +31,7 @@ TEST(LireEntréesVersions, CasDeLaPage)
     const Cas cas[] = {
         {"entrée seule", " <!--ardelis#2.05#02/02/2007#Ardélis-->", "[ardelis|2.05|02/02/2007|Ardélis]"},
         {"ouvrant au tout premier caractère", "<!--ardelis#2.05#02/02/2007#Ardélis-->", ""},
-        {"seul le premier ouvrant est perdu",
-         "<!--a#1#01/01/2007#A--><!--b#2#02/02/2007#B-->", "[b|2|02/02/2007|B]"},
+        {"seul le premier ouvrant est perdu", "<!--a#1#01/01/2007#A--><!--b#2#02/02/2007#B-->", "[b|2|02/02/2007|B]"},
         {"blancs gardés tels quels", "x<!-- Torvane #1.04 # 10/03/2007# Valdorine -->",
          "[ Torvane |1.04 |10/03/2007| Valdorine ]"},
         {"commentaire ordinaire", "<p><!-- menu du site --><!--Dernière mise à jour--></p>", ""},
@@ -40,15 +40,13 @@ TEST(LireEntréesVersions, CasDeLaPage)
         {"clé vide ou blanche", "x<!--#1.0#01/01/2007#A--><!--  #1.0#01/01/2007#A-->", ""},
         {"version vide ou blanche", "x<!--a##01/01/2007#A--><!--a# #01/01/2007#A-->", ""},
         {"titre vide ou blanc", "x<!--a#1.0#01/01/2007#--><!--a#1.0#01/01/2007# -->", ""},
-        {"date fausse",
-         "x<!--a#1.0#31/02/2007#A--><!--a#1.0#demain#A--><!--a#1.0#2007-01-01#A--><!--a#1.0##A-->", ""},
+        {"date fausse", "x<!--a#1.0#31/02/2007#A--><!--a#1.0#demain#A--><!--a#1.0#2007-01-01#A--><!--a#1.0##A-->", ""},
         {"date courte", "x<!--a#1.0#1/2/2007#A-->", "[a|1.0|01/02/2007|A]"},
         {"ouvrant sans fermant: fin de la lecture",
          "x<!--a#1#01/01/2007#A--> <!--b#2#02/02/2007#B <!--c#3#03/03/2007#C", "[a|1|01/01/2007|A]"},
         {"fermant cherché après l'ouvrant entier", "x<!--->a#1#01/01/2007#A-->", "[->a|1|01/01/2007|A]"},
         {"fermant qui chevauche l'ouvrant", "x<!--->", ""},
-        {"ouvrant dans un commentaire", "x<!-- note <!--a#1#01/01/2007#A--> -->",
-         "[ note <!--a|1|01/01/2007|A]"},
+        {"ouvrant dans un commentaire", "x<!-- note <!--a#1#01/01/2007#A--> -->", "[ note <!--a|1|01/01/2007|A]"},
         {"page vide", "", ""},
         {"page sans commentaire", "<html><body>Rien</body></html>", ""},
     };
@@ -61,7 +59,8 @@ TEST(LireEntréesVersions, ChampsDémesurésEtNombreDEntrées)
     const QString long200(200, u'x');
     const QString long201(201, u'x');
     auto page = [](const QString& nom, const QString& version, const QString& titre) {
-        return QStringLiteral(" <!--") + nom + u'#' + version + QStringLiteral("#01/01/2007#") + titre + QStringLiteral("-->");
+        return QStringLiteral(" <!--") + nom + u'#' + version + QStringLiteral("#01/01/2007#") + titre
+            + QStringLiteral("-->");
     };
     EXPECT_EQ(LireEntréesVersions(page(long200, QStringLiteral("1"), long200)).size(), 1);
     EXPECT_TRUE(LireEntréesVersions(page(long201, QStringLiteral("1"), QStringLiteral("T"))).isEmpty());
@@ -88,7 +87,8 @@ TEST(LireEntréesVersions, PositionsAuDelàDe32767)
         page += QStringLiteral("<p>Encore du texte.</p>\n");
     ASSERT_GT(position, 32767);
     ASSERT_GE(page.size(), 40000);
-    EXPECT_EQ(Résumé(LireEntréesVersions(page)), QStringLiteral("[lointain|1.00|05/05/2007|Le jeu du bout de la page]"));
+    EXPECT_EQ(Résumé(LireEntréesVersions(page)),
+              QStringLiteral("[lointain|1.00|05/05/2007|Le jeu du bout de la page]"));
 }
 
 TEST(FusionnerEntréeVersion, ChaqueChampPourLuiMême)
@@ -111,8 +111,14 @@ TEST(FusionnerEntréeVersion, ChaqueChampPourLuiMême)
     };
     const Cas cas[] = {
         // A lower version still gives its title, and its date when later.
-        {"version plus basse, date plus récente", {"cantoreil", "1.04", QDate(2007, 1, 1), "Titre A"}, "1.05", QDate(2007, 1, 1)},
-        {"version plus haute, date plus ancienne", {"cantoreil", "1.06", QDate(2004, 1, 1), "Titre B"}, "1.06", QDate(2005, 11, 18)},
+        {"version plus basse, date plus récente",
+         {"cantoreil", "1.04", QDate(2007, 1, 1), "Titre A"},
+         "1.05",
+         QDate(2007, 1, 1)},
+        {"version plus haute, date plus ancienne",
+         {"cantoreil", "1.06", QDate(2004, 1, 1), "Titre B"},
+         "1.06",
+         QDate(2005, 11, 18)},
         {"les deux plus récentes", {"cantoreil", "1.07", QDate(2008, 1, 1), "Titre C"}, "1.07", QDate(2008, 1, 1)},
     };
     for (const Cas& c : cas) {
@@ -129,7 +135,8 @@ TEST(FusionnerEntréeVersion, ChaqueChampPourLuiMême)
 
     // Versions compare as texts: 1.10 is lower than 1.9.
     e.ListeLogiciels[0].VersionConnue = QStringLiteral("1.9");
-    FusionnerEntréeVersion(e, {QStringLiteral("cantoreil"), QStringLiteral("1.10"), QDate(2003, 1, 1), QStringLiteral("T")});
+    FusionnerEntréeVersion(
+        e, {QStringLiteral("cantoreil"), QStringLiteral("1.10"), QDate(2003, 1, 1), QStringLiteral("T")});
     EXPECT_EQ(e.ListeLogiciels[0].VersionConnue, QStringLiteral("1.9"));
 }
 
@@ -194,12 +201,13 @@ TEST_F(RéglagesPageVersions, AdresseEtDélai)
 
     écrire(QStringLiteral("adresse de la page des versions"), QStringLiteral("  "));
     EXPECT_EQ(AdressePageVersions(), AdressePageVersionsParDéfaut);
-    écrire(QStringLiteral("adresse de la page des versions"), QStringLiteral(" https://127.0.0.1:8000/jeux/listejeux.htm "));
+    écrire(QStringLiteral("adresse de la page des versions"),
+           QStringLiteral(" https://127.0.0.1:8000/jeux/listejeux.htm "));
     EXPECT_EQ(AdressePageVersions(), QStringLiteral("https://127.0.0.1:8000/jeux/listejeux.htm"));
 
     const QPair<const char*, int> délais[] = {
-        {"1", 1000}, {"0.5", 500}, {"0,25", 250}, {" 20 ", 20000}, {"0", 15000}, {"-3", 15000},
-        {"abc", 15000}, {"", 15000}, {"99999", 600000}, {"1e9", 600000}, {"nan", 15000},
+        {"1", 1000},    {"0.5", 500}, {"0,25", 250},     {" 20 ", 20000}, {"0", 15000},   {"-3", 15000},
+        {"abc", 15000}, {"", 15000},  {"99999", 600000}, {"1e9", 600000}, {"nan", 15000},
     };
     for (const auto& [texte, ms] : délais) {
         écrire(QStringLiteral("délai de la page des versions"), QString::fromUtf8(texte));

@@ -65,13 +65,15 @@ protected:
         // As after start-up: this program installed, the list built and stock taken.
         ASSERT_EQ(CréerClé(CléSérie + QStringLiteral("\\torvane")), 0);
         ASSERT_EQ(EcrireValeurRegistre(CléSérie + QStringLiteral("\\torvane"), QStringLiteral("version"),
-                                       QStringLiteral("Version 1.03 du 21/06/2006")), 0);
+                                       QStringLiteral("Version 1.03 du 21/06/2006")),
+                  0);
         ConstruireListeLogiciels(*etat);
         RecenserLogicielsInstallés(*etat);
         InstallerPiloteModal([this](QDialog& d) {
             const auto* adresse = d.findChild<QLabel*>(QStringLiteral("adresse"));
             fenêtres << d.objectName() + u'|' + d.windowTitle() + u'|' + (adresse ? adresse->text() : QString());
-            pointeurOccupé = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            pointeurOccupé =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
             if (annulerAuLieuDAttendre) {
                 ASSERT_TRUE(AttendreQue([this] { return !serveur.Demandes().isEmpty(); }));
                 for (QPushButton* b : d.findChildren<QPushButton*>())
@@ -131,9 +133,9 @@ TEST_F(RechercheVersion, PageFusionnéeRetenueDansUpdatesEtRappel)
     const QByteArray page =
         "<!DOCTYPE html>\n<html><head><title>Les jeux</title></head><body>\n"
         "<!-- menu du site -->\n<h1>Nos jeux</h1>\n"
-        "<!--ardelis#2.05#02/02/2007#Ardelis, nouvelle edition-->\n"         // newer version and date
+        "<!--ardelis#2.05#02/02/2007#Ardelis, nouvelle edition-->\n"             // newer version and date
         "<p>Belvoran</p><!--belvoran#1.10#15/01/2007#Belvoran, le retour-->\n"   // 1.10 < 1.12: only title and date
-        "<!--cantoreil#1.06#01/01/2005#Cantoreil-->\n"                       // newer version, older date
+        "<!--cantoreil#1.06#01/01/2005#Cantoreil-->\n"                           // newer version, older date
         "<!--a#b-->\n"
         "<!--mirabelle#1.00#01/04/2007#Mirabelle, les fleurs des champs-->\n"   // not in the list
         "<!-- Derniere mise a jour : 1er avril 2007 -->\n</body></html>\n";
@@ -145,8 +147,9 @@ TEST_F(RechercheVersion, PageFusionnéeRetenueDansUpdatesEtRappel)
     RechercherMisesAJour(*etat, nullptr);
 
     ASSERT_EQ(fenêtres.size(), 1);
-    EXPECT_EQ(fenêtres[0], QStringLiteral("RechercheVersion|") + TitreRecherche + u'|'
-                               + serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+    EXPECT_EQ(fenêtres[0],
+              QStringLiteral("RechercheVersion|") + TitreRecherche + u'|'
+                  + serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
     EXPECT_TRUE(pointeurOccupé);
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_EQ(serveur.Demandes(), QList<QString>{QStringLiteral("/jeux/listejeux.htm")});
@@ -177,7 +180,8 @@ TEST_F(RechercheVersion, PageFusionnéeRetenueDansUpdatesEtRappel)
     Etat suivant;
     ChargerTextes(suivant);
     ConstruireListeLogiciels(suivant);
-    EXPECT_EQ(suivant.ListeLogiciels[ChercherLogiciel(suivant, QStringLiteral("ardelis"))].VersionConnue, QStringLiteral("2.05"));
+    EXPECT_EQ(suivant.ListeLogiciels[ChercherLogiciel(suivant, QStringLiteral("ardelis"))].VersionConnue,
+              QStringLiteral("2.05"));
 
     // The reminder: every program not installed, the new one last; this program's own subkey is
     // up to date and not listed.
@@ -190,7 +194,8 @@ TEST_F(RechercheVersion, PageFusionnéeRetenueDansUpdatesEtRappel)
             attendu += ligne(l);
     EXPECT_EQ(messages[0].texte, attendu);
     EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("\r\nBelvoran, le retour : version 1.12 du 15/01/2007\r\n")));
-    EXPECT_TRUE(messages[0].texte.endsWith(QStringLiteral("\r\nMirabelle, les fleurs des champs : version 1.00 du 01/04/2007\r\n")));
+    EXPECT_TRUE(messages[0].texte.endsWith(
+        QStringLiteral("\r\nMirabelle, les fleurs des champs : version 1.00 du 01/04/2007\r\n")));
 
     // A game in progress is not touched.
     EXPECT_EQ(etat->ModeJeu, 1);
@@ -225,7 +230,8 @@ TEST_F(RechercheVersion, RedirectionSuivieEtEntréeAuDelàDe32767)
 
     ASSERT_TRUE(entrée(QStringLiteral("lointain")));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].texte.endsWith(QStringLiteral("Le jeu du bout de la page : version 1.00 du 05/05/2007\r\n")));
+    EXPECT_TRUE(
+        messages[0].texte.endsWith(QStringLiteral("Le jeu du bout de la page : version 1.00 du 05/05/2007\r\n")));
 }
 
 TEST_F(RechercheVersion, JeuxDeCaractèresDeLaPage)
@@ -244,11 +250,12 @@ TEST_F(RechercheVersion, JeuxDeCaractèresDeLaPage)
          "text/html"},
         {"UTF-8 déclaré par la réponse", "<html>\n<!--mirabelle#1.00#01/04/2007#" + titre.toUtf8() + "-->",
          "text/html; charset=utf-8"},
-        {"Windows-1252 sans déclaration",
-         "<html>\n<!--mirabelle#1.00#01/04/2007#" + EncoderWindows1252(titre) + "-->", "text/html"},
+        {"Windows-1252 sans déclaration", "<html>\n<!--mirabelle#1.00#01/04/2007#" + EncoderWindows1252(titre) + "-->",
+         "text/html"},
         {"Windows-1252 déclaré",
          "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"></head>\n"
-         "<!--mirabelle#1.00#01/04/2007#" + EncoderWindows1252(titre) + "-->",
+         "<!--mirabelle#1.00#01/04/2007#"
+             + EncoderWindows1252(titre) + "-->",
          ""},
     };
     for (const Cas& c : cas) {
@@ -283,7 +290,7 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
         const char* nom;
         std::function<QString()> préparer;   // the page's address
         const char* raison;
-        bool fenêtre;                         // the progress window opened
+        bool fenêtre;   // the progress window opened
     };
     const Cas cas[] = {
         {"page absente", [this] { return serveur.Adresse(QStringLiteral("/jeux/absente.htm")); },
@@ -306,8 +313,8 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
          "le serveur n'a pas répondu à temps.", true},
         {"une image",
          [this] {
-             serveur.Page(QStringLiteral("/image.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR<!--a#1#01/01/2007#A-->", 40),
-                          "image/png");
+             serveur.Page(QStringLiteral("/image.png"),
+                          QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR<!--a#1#01/01/2007#A-->", 40), "image/png");
              return serveur.Adresse(QStringLiteral("/image.png"));
          },
          "le serveur n'a pas renvoyé une page web.", true},
@@ -341,9 +348,10 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
         const MessageAffiché& m = messages[0];
         EXPECT_EQ(m.titre, TitreRecherche) << c.nom;
         EXPECT_EQ(m.icône, IcôneMessage::Information) << c.nom;
-        EXPECT_EQ(m.texte, QStringLiteral("La page des versions n'a pas pu être lue : ") + QString::fromUtf8(c.raison)
-                               + QStringLiteral("\r\n\r\nAdresse : ") + a
-                               + QStringLiteral("\r\nLa liste des jeux de la collection n'a pas été modifiée."))
+        EXPECT_EQ(m.texte,
+                  QStringLiteral("La page des versions n'a pas pu être lue : ") + QString::fromUtf8(c.raison)
+                      + QStringLiteral("\r\n\r\nAdresse : ") + a
+                      + QStringLiteral("\r\nLa liste des jeux de la collection n'a pas été modifiée."))
             << c.nom;
         EXPECT_TRUE(MêmesLogiciels(etat->ListeLogiciels, listeAvant)) << c.nom;
         EXPECT_EQ(registre(), registreAvant) << c.nom;
@@ -400,12 +408,14 @@ TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
 
 TEST_F(RechercheVersion, MotDePasseDeLAdresseJamaisMontré)
 {
-    const QString a = serveur.Adresse(QStringLiteral("/absente.htm")).replace(QStringLiteral("://"), QStringLiteral("://moi:secret@"));
+    const QString a = serveur.Adresse(QStringLiteral("/absente.htm"))
+                          .replace(QStringLiteral("://"), QStringLiteral("://moi:secret@"));
     adresse(a);
     RechercherMisesAJour(*etat, nullptr);
     ASSERT_EQ(fenêtres.size(), 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_FALSE(fenêtres[0].contains(QStringLiteral("secret"))) << qPrintable(fenêtres[0]);
     EXPECT_FALSE(messages[0].texte.contains(QStringLiteral("secret"))) << qPrintable(messages[0].texte);
-    EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("Adresse : http://moi@127.0.0.1:"))) << qPrintable(messages[0].texte);
+    EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("Adresse : http://moi@127.0.0.1:")))
+        << qPrintable(messages[0].texte);
 }
