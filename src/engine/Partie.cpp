@@ -99,3 +99,14 @@ void ArrêterPartie(Etat& e, InterfaceEcran& écran)
     écran.MasquerZoneJeu();
     e.PartieTerminée = true;
 }
+
+void RevenirSansPartie(Etat& e, InterfaceEcran& écran)
+{
+    e.ModeJeu = Modes::Aucun;
+    écran.DisposerEcranJeu();
+    PréparerEtape(e, Etapes::Fleuves);
+    PréparerEtape(e, Etapes::Montagnes);
+    e.PartieIntacte = true;
+    écran.MasquerMarqueurs();
+    écran.MasquerZoneJeu();
+}

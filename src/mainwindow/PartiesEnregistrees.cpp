@@ -51,13 +51,7 @@ void LirePartieEnregistrée(EcranPrincipal& f)
     // column is hidden) leaves the screen, so that clicks on the map are no longer judged.
     if ((e.ModeJeu == 1 || e.ModeJeu == 2) && !PartieEnCours(e)) {
         const bool terminée = e.PartieTerminée;
-        e.ModeJeu = 0;
-        écran.DisposerEcranJeu();
-        PréparerEtape(e, 1);
-        PréparerEtape(e, 2);
-        e.PartieIntacte = true;
-        écran.MasquerMarqueurs();
-        écran.MasquerZoneJeu();
+        RevenirSansPartie(e, écran);
         e.PartieTerminée = terminée;
     }
 }

@@ -6,6 +6,7 @@
 #include "data/FichierLancement.h"
 #include "engine/Classement.h"
 #include "engine/Parametrage.h"
+#include "engine/Partie.h"
 #include "engine/Regles.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
@@ -396,13 +397,7 @@ void PanneauParamétrage::ValiderParamétrage()
 void PanneauParamétrage::retourSansJeu()
 {
     MasquerPanneauParamétrage();
-    e.ModeJeu = Modes::Aucun;
-    écran.DisposerEcranJeu();
-    PréparerEtape(e, 1);
-    PréparerEtape(e, 2);
-    e.PartieIntacte = true;
-    écran.MasquerMarqueurs();
-    écran.MasquerZoneJeu();
+    RevenirSansPartie(e, écran);
 }
 
 void PanneauParamétrage::AnnulerParamétrage()
