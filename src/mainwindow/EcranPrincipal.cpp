@@ -33,11 +33,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <QWheelEvent>
 
 namespace {
@@ -215,11 +213,6 @@ void EcranPrincipal::construireControles()
 
     // Set-up panel: its controls are hidden until a set-up is shown.
     Panneau = new PanneauParamétrage(e, écran(), *hôteParamétrage, z);
-
-    // Version check controls (hidden, not offered by this version).
-    Inet1 = new QNetworkAccessManager(this);
-    RichTextBox1 = new QTextEdit(z);
-    RichTextBox1->hide();
 
     // Counters and frames lie over the map's design place; keep the boxes above their frames.
     BoîteRestants->raise();

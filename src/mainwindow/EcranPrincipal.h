@@ -24,11 +24,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QNetworkAccessManager;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QTextEdit;
 class QWheelEvent;
 class HôteParamétrage;
 class PanneauParamétrage;
@@ -76,10 +74,6 @@ public:
 
     // Set-up panel: its controls lie in the client area, hidden until a set-up is shown.
     PanneauParamétrage* Panneau = nullptr;
-
-    // Version check (hidden)
-    QNetworkAccessManager* Inet1 = nullptr;
-    QTextEdit* RichTextBox1 = nullptr;
 
     // Menus: the title of each drop-down menu and each command is an action.
     QAction* MenuFichier = nullptr;
