@@ -3,15 +3,25 @@
 #include "Commun.h"
 #include "data/FichierInfo.h"
 
+namespace {
+// What a sheet was read from fits in one record: the name's length and bytes, then, when a
+// description was read, its length and bytes (a name may fill the record, leaving no room for
+// a description's length).
+bool TientDansUnEnregistrement(const TypeFiche& f)
+{
+    return 2 + f.Nom.size() + (f.Texte.isEmpty() ? 0 : 2 + f.Texte.size()) <= TailleFicheInfo;
+}
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t taille)
 {
     const QByteArray octets =
         QByteArray::fromRawData(reinterpret_cast<const char*>(données), static_cast<qsizetype>(taille));
     const TypeFiche seule = DécoderFiche(octets);
-    fuzz::Exiger(seule.Nom.size() + seule.Texte.size() + 4 <= TailleFicheInfo);
+    fuzz::Exiger(TientDansUnEnregistrement(seule));
     for (int k = 0; k <= NbFichesInfo + 1; ++k) {
         const TypeFiche f = ExtraireFiche(octets, k);
-        fuzz::Exiger(f.Nom.size() + f.Texte.size() + 4 <= TailleFicheInfo);
+        fuzz::Exiger(TientDansUnEnregistrement(f));
     }
     return 0;
 }
