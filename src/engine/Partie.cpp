@@ -75,12 +75,7 @@ void PasserEtapeSuivante(Etat& e, InterfaceEcran& écran)
     }
     e.ModeJeu = Modes::Aucun;
     ClasserScore(e, écran);
-    écran.DisposerEcranJeu();
-    PréparerEtape(e, Etapes::Fleuves);
-    PréparerEtape(e, Etapes::Montagnes);
-    e.PartieIntacte = true;
-    écran.MasquerMarqueurs();
-    écran.MasquerZoneJeu();
+    RevenirSansPartie(e, écran);
     e.PartieTerminée = true;
 }
 
