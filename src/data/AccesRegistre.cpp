@@ -2,6 +2,7 @@
 #include "platform/Registre.h"
 
 #include <QHash>
+#include <QtDebug>
 #include <QStringList>
 
 namespace {
@@ -112,17 +113,22 @@ int EcrireValeursRegistre(const QString& chemin, const QList<QPair<QString, QStr
     if (!clé || clé->first != Registre::Ruche::CurrentUser)
         return -1;
     int résultat = -2;
-    Registre::Modifier(clé->first, [&](Registre::Contenu& c) {
+    const bool écrit = Registre::Modifier(clé->first, [&](Registre::Contenu& c) {
         if (!c.Existe(clé->second)) {
             résultat = -1;
             return false;
         }
+        // Trimmed as a read trims them, so that every name written can be read back.
         for (const auto& [nom, valeur] : valeurs)
-            c.Ecrire(clé->second, nom, valeur);
+            c.Ecrire(clé->second, SansBlancsAutour(nom), valeur);
         résultat = 0;
         return true;
     });
-    // The hive read but not written back: the values are not stored.
+    // The hive read but not written back (locked, full disk, too large): the values are not stored.
+    if (résultat == 0 && !écrit)
+        résultat = -2;
+    if (résultat == -2)
+        qWarning().noquote() << "Registre non écrit :" << chemin << résultat;
     return résultat;
 }
 

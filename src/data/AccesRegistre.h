@@ -18,7 +18,8 @@ int FermerClé(long clé);
 int CréerClé(const QString& chemin);
 // On -1 and -2, `valeur` keeps what it held. A value longer than 255 characters cannot be read (-2).
 int LireValeurRegistre(const QString& chemin, const QString& nom, QString& valeur);
-// Never creates the key: -1 when it does not exist.
+// Never creates the key: -1 when it does not exist; -2 when the file could not be rewritten.
+// The name is trimmed of blanks, as LireValeurRegistre trims it. A failure is logged.
 int EcrireValeurRegistre(const QString& chemin, const QString& nom, const QString& valeur);
 int EcrireValeurRegistreBis(const QString& chemin, const QString& nom, const QString& valeur);
 // Name of subkey `index` (from 0, in the registry's order) of an open key: 0 and `nom`, or -1

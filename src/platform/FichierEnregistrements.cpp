@@ -1,9 +1,15 @@
 #include "platform/FichierEnregistrements.h"
 #include "platform/CodePage.h"
-#include "platform/FichiersSurs.h"
+#include "platform/VerrouFichier.h"
 
 #include <QtDebug>
 #include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 ElémentEnregistrement& ElémentEnregistrement::Entier(std::int16_t v)
 {
@@ -105,6 +111,8 @@ bool FichierEnregistrements::Ouvrir(const QString& chemin, Mode mode, qint64 tai
         Fermer();
     mode_ = mode;
     suivant_ = 1;
+    chemin_ = chemin;
+    enErreur_ = false;
     données_.clear();
     switch (mode) {
     case Mode::Lecture:
@@ -112,23 +120,16 @@ bool FichierEnregistrements::Ouvrir(const QString& chemin, Mode mode, qint64 tai
             return false;
         break;
     case Mode::Ecriture:
-        // A write older than this is over: its copy was left by a program that died.
-        SupprimerCopiesAbandonnées(chemin, 10000);
-        sauvegarde_ = std::make_unique<QSaveFile>(chemin);
-        // Unbuffered: a failed write (full disk, size limit) must be seen before the rename,
-        // not lost in the flush of a small file.
-        if (!sauvegarde_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            sauvegarde_.reset();
+        SupprimerCopiesAbandonnées(chemin, AgeCopieAbandonnéeMs);
+        remplacement_ = std::make_unique<RemplacementFichier>();
+        if (!remplacement_->Ouvrir(chemin)) {
+            remplacement_.reset();
             return false;
         }
         break;
     case Mode::LectureEcriture:
-        direct_ = std::make_unique<QFile>(chemin);
-        if (!direct_->open(QIODevice::ReadWrite)) {
-            direct_.reset();
+        if (OuvrirFichierBorné(chemin, O_RDWR | O_CREAT, tailleMax, direct_) != IssueLecture::Lu)
             return false;
-        }
-        données_ = direct_->readAll();
         break;
     }
     ouvert_ = true;
@@ -141,6 +142,7 @@ void FichierEnregistrements::OuvrirDonnées(const QByteArray& données)
         Fermer();
     mode_ = Mode::Lecture;
     suivant_ = 1;
+    chemin_.clear();
     données_ = données;
     ouvert_ = true;
 }
@@ -151,16 +153,16 @@ bool FichierEnregistrements::Fermer()
         return false;
     ouvert_ = false;
     bool ok = true;
-    if (sauvegarde_) {
-        ok = sauvegarde_->write(données_) == données_.size() && sauvegarde_->commit();
+    if (remplacement_) {
+        ok = remplacement_->Ecrire(données_) && remplacement_->Valider();
         if (!ok)
-            qWarning() << "Ecriture impossible :" << sauvegarde_->fileName() << sauvegarde_->errorString();
-        sauvegarde_.reset();
+            qWarning().noquote() << "Ecriture impossible :" << chemin_ << remplacement_->Erreur();
+        remplacement_.reset();
     }
-    if (direct_) {
-        ok = direct_->flush() && direct_->error() == QFileDevice::NoError;
-        direct_->close();
-        direct_.reset();
+    if (direct_ >= 0) {
+        ok = !enErreur_;
+        ::close(direct_);
+        direct_ = -1;
     }
     données_.clear();
     return ok;
@@ -168,17 +170,41 @@ bool FichierEnregistrements::Fermer()
 
 void FichierEnregistrements::Abandonner()
 {
-    if (sauvegarde_) {
-        sauvegarde_->cancelWriting();
-        sauvegarde_.reset();
-    }
-    if (direct_) {
-        direct_->close();
-        direct_.reset();
+    remplacement_.reset();
+    if (direct_ >= 0) {
+        ::close(direct_);
+        direct_ = -1;
     }
     ouvert_ = false;
     données_.clear();
 }
+
+qint64 FichierEnregistrements::NombreEnregistrements() const
+{
+    if (direct_ < 0)
+        return données_.size() / taille_;
+    struct stat infos {};
+    return ::fstat(direct_, &infos) == 0 ? infos.st_size / taille_ : 0;
+}
+
+namespace {
+// pread/pwrite of a whole buffer, resumed after a signal or a short transfer.
+template <typename Transfert, typename Pointeur>
+bool Transférer(Transfert transfert, int fd, Pointeur p, qint64 taille, qint64 position)
+{
+    while (taille > 0) {
+        const ssize_t n = transfert(fd, p, static_cast<size_t>(taille), static_cast<off_t>(position));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        taille -= n;
+        position += n;
+    }
+    return true;
+}
+}   // namespace
 
 bool FichierEnregistrements::Ecrire(const ElémentEnregistrement& élément, qint64 numéro)
 {
@@ -190,17 +216,22 @@ bool FichierEnregistrements::Ecrire(const ElémentEnregistrement& élément, qin
     if (numéro == 0)
         numéro = suivant_;
     const qint64 début = (numéro - 1) * taille_;
-    const qint64 ancienneTaille = données_.size();
     QByteArray enregistrement = octets;
     enregistrement.append(taille_ - octets.size(), '\0');
-    if (début > données_.size())
-        données_.append(début - données_.size(), '\0');   // records skipped over are zeros
-    données_.replace(début, qMin<qint64>(taille_, données_.size() - début), enregistrement);
-    if (direct_) {
-        const qint64 depuis = qMin(ancienneTaille, début);
-        const QByteArray morceau = données_.mid(depuis, début + taille_ - depuis);
-        if (!direct_->seek(depuis) || direct_->write(morceau) != morceau.size() || !direct_->flush())
+    if (direct_ >= 0) {
+        // Only this record is written: records skipped over read as zeros, and whatever other
+        // writers put in theirs stays.
+        const VerrouFichier verrou(chemin_);
+        if (!verrou.Tenu()
+            || !Transférer(::pwrite, direct_, enregistrement.constData(), enregistrement.size(), début)) {
+            qWarning().noquote() << "Ecriture impossible :" << chemin_ << std::strerror(errno);
+            enErreur_ = true;
             return false;
+        }
+    } else {
+        if (début > données_.size())
+            données_.append(début - données_.size(), '\0');   // records skipped over are zeros
+        données_.replace(début, qMin<qint64>(taille_, données_.size() - début), enregistrement);
     }
     suivant_ = numéro + 1;
     return true;
@@ -214,7 +245,14 @@ bool FichierEnregistrements::Lire(LecteurEnregistrement& lecteur, qint64 numéro
         numéro = suivant_;
     if (numéro > NombreEnregistrements())
         return false;
-    lecteur = LecteurEnregistrement(données_.mid((numéro - 1) * taille_, taille_));
+    if (direct_ >= 0) {
+        QByteArray enregistrement(taille_, '\0');
+        if (!Transférer(::pread, direct_, enregistrement.data(), taille_, (numéro - 1) * taille_))
+            return false;
+        lecteur = LecteurEnregistrement(enregistrement);
+    } else {
+        lecteur = LecteurEnregistrement(données_.mid((numéro - 1) * taille_, taille_));
+    }
     suivant_ = numéro + 1;
     return true;
 }

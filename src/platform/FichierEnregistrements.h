@@ -3,9 +3,9 @@
 // byte (k - 1) x size; an item written or read without a record number takes the next record.
 // Inside a record: integer 2 bytes, long 4, byte 1, little-endian and signed; a text is a 2-byte
 // length then that many Windows-1252 bytes; the rest of the record is zero filler.
+#include "platform/FichiersSurs.h"
+
 #include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -48,7 +48,9 @@ public:
     enum class Mode {
         Lecture,           // an existing file, read only
         Ecriture,          // a new content that replaces the file whole when closed (temporary file, then rename)
-        LectureEcriture,   // an existing or new file changed in place, record by record
+        LectureEcriture,   // an existing or new file changed in place, record by record: each
+                           // read comes from the file as it is now, each write changes only its
+                           // record, under the file's lock, so that other writers' records stay
     };
 
     explicit FichierEnregistrements(int tailleEnregistrement = 128);
@@ -58,8 +60,9 @@ public:
 
     // Larger than any record file of the program's own: a file above it is not read.
     static constexpr qint64 TailleMaxParDéfaut = 16 * 1024 * 1024;
-    // Lecture opens only a regular file of at most tailleMax bytes (no pipe, no device). Ecriture
-    // first removes the temporary copies that an earlier write of the file left when it was killed.
+    // Lecture and LectureEcriture open only a regular file of at most tailleMax bytes (no pipe,
+    // no device). Ecriture first removes the temporary copies that an earlier write of the file
+    // left when it was killed.
     bool Ouvrir(const QString& chemin, Mode mode, qint64 tailleMax = TailleMaxParDéfaut);
     // Lecture of a content already in hand.
     void OuvrirDonnées(const QByteArray& données);
@@ -71,7 +74,7 @@ public:
     bool EstOuvert() const { return ouvert_; }
     int TailleEnregistrement() const { return taille_; }
     // The whole records present; a partial record at the end does not count.
-    qint64 NombreEnregistrements() const { return données_.size() / taille_; }
+    qint64 NombreEnregistrements() const;
     // The record that an item without a number takes next (from 1).
     qint64 EnregistrementSuivant() const { return suivant_; }
     // No whole record at the next number.
@@ -96,7 +99,9 @@ private:
     Mode mode_ = Mode::Lecture;
     bool ouvert_ = false;
     qint64 suivant_ = 1;
-    QByteArray données_;                      // the file's content as this object sees it
-    std::unique_ptr<QSaveFile> sauvegarde_;   // Ecriture
-    std::unique_ptr<QFile> direct_;           // LectureEcriture
+    QString chemin_;
+    QByteArray données_;   // Lecture: the file's content; Ecriture: the new content
+    std::unique_ptr<RemplacementFichier> remplacement_;   // Ecriture
+    int direct_ = -1;                                     // LectureEcriture
+    bool enErreur_ = false;                               // LectureEcriture: a write failed
 };

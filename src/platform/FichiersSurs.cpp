@@ -5,28 +5,51 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtDebug>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-IssueLecture LireFichierBorné(const QString& chemin, qint64 tailleMax, QByteArray& contenu)
+namespace {
+const QString MarqueCopie = QStringLiteral(".~valdorine-");
+}
+
+IssueLecture OuvrirFichierBorné(const QString& chemin, int drapeaux, qint64 tailleMax, int& fd)
 {
-    contenu.clear();
-    // O_NONBLOCK: opening a named pipe must not wait for a writer.
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
+    fd = -1;
+    // O_NONBLOCK: opening a named pipe must not wait for a writer; O_NOCTTY: nor take a terminal.
+    const int ouvert =
+        ::open(QFile::encodeName(chemin).constData(), drapeaux | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (ouvert < 0)
         return errno == ENOENT ? IssueLecture::Absent : IssueLecture::Erreur;
     struct stat infos {};
-    if (::fstat(fd, &infos) != 0) {
-        ::close(fd);
+    if (::fstat(ouvert, &infos) != 0) {
+        ::close(ouvert);
         return IssueLecture::Erreur;
     }
     if (!S_ISREG(infos.st_mode) || infos.st_size > tailleMax) {
-        ::close(fd);
+        ::close(ouvert);
         return IssueLecture::Refusé;
     }
+    const int modes = ::fcntl(ouvert, F_GETFL);
+    if (modes >= 0)
+        ::fcntl(ouvert, F_SETFL, modes & ~O_NONBLOCK);
+    fd = ouvert;
+    return IssueLecture::Lu;
+}
+
+IssueLecture LireFichierBorné(const QString& chemin, qint64 tailleMax, QByteArray& contenu)
+{
+    contenu.clear();
+    int fd = -1;
+    const IssueLecture ouverture = OuvrirFichierBorné(chemin, O_RDONLY, tailleMax, fd);
+    if (ouverture != IssueLecture::Lu)
+        return ouverture;
+    struct stat infos {};
+    ::fstat(fd, &infos);
     // The file may grow while it is read: never take more than the bound and one byte.
     contenu.resize(static_cast<qsizetype>(infos.st_size) + 1);
     qsizetype lus = 0;
@@ -59,21 +82,113 @@ IssueLecture LireFichierBorné(const QString& chemin, qint64 tailleMax, QByteArr
     return IssueLecture::Lu;
 }
 
+RemplacementFichier::~RemplacementFichier() { Abandonner(); }
+
+bool RemplacementFichier::échouer(const char* étape)
+{
+    erreur_ = QStringLiteral("%1 (%2) : %3").arg(QString::fromUtf8(étape), copie_, QString::fromLocal8Bit(std::strerror(errno)));
+    enErreur_ = true;
+    return false;
+}
+
+bool RemplacementFichier::Ouvrir(const QString& chemin)
+{
+    Abandonner();
+    enErreur_ = false;
+    erreur_.clear();
+    // A link to a file of ours is followed, so that the file it names is the one replaced.
+    const QFileInfo info(chemin);
+    cible_ = info.isSymLink() && info.exists() ? info.canonicalFilePath() : chemin;
+    QByteArray modèle = QFile::encodeName(cible_ + MarqueCopie) + "XXXXXX";
+    const int fd = ::mkostemp(modèle.data(), O_CLOEXEC);
+    copie_ = QFile::decodeName(modèle);
+    if (fd < 0)
+        return échouer("création");
+    // The file keeps its permissions; a new one gets those of any file made here.
+    struct stat ancien {};
+    mode_t droits = 0;
+    if (::stat(QFile::encodeName(cible_).constData(), &ancien) == 0) {
+        droits = ancien.st_mode & 07777;
+    } else {
+        const mode_t masque = ::umask(0);
+        ::umask(masque);
+        droits = 0666 & ~masque;
+    }
+    ::fchmod(fd, droits);
+    fd_ = fd;
+    return true;
+}
+
+bool RemplacementFichier::Ecrire(const QByteArray& octets)
+{
+    if (fd_ < 0 || enErreur_)
+        return false;
+    const char* p = octets.constData();
+    qsizetype reste = octets.size();
+    while (reste > 0) {
+        // A size limit gives EFBIG here rather than a signal: the program ignores SIGXFSZ.
+        const ssize_t n = ::write(fd_, p, static_cast<size_t>(reste));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return échouer("écriture");
+        p += n;
+        reste -= n;
+    }
+    return true;
+}
+
+bool RemplacementFichier::Valider()
+{
+    if (fd_ < 0)
+        return false;
+    bool ok = !enErreur_;
+    if (ok && ::fsync(fd_) != 0)
+        ok = échouer("synchronisation");
+    if (::close(fd_) != 0 && ok)
+        ok = échouer("fermeture");
+    fd_ = -1;
+    if (ok && ::rename(QFile::encodeName(copie_).constData(), QFile::encodeName(cible_).constData()) != 0)
+        ok = échouer("renommage");
+    if (!ok)
+        ::unlink(QFile::encodeName(copie_).constData());
+    return ok;
+}
+
+void RemplacementFichier::Abandonner()
+{
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(QFile::encodeName(copie_).constData());
+}
+
+bool RemplacerFichier(const QString& chemin, const QByteArray& octets)
+{
+    SupprimerCopiesAbandonnées(chemin, AgeCopieAbandonnéeMs);
+    RemplacementFichier r;
+    const bool ok = r.Ouvrir(chemin) && r.Ecrire(octets) && r.Valider();
+    if (!ok)
+        qWarning().noquote() << "Ecriture impossible :" << chemin << r.Erreur();
+    return ok;
+}
+
 void SupprimerCopiesAbandonnées(const QString& chemin, qint64 âgeMinMs)
 {
     const QFileInfo fichier(chemin);
     const QDir dossier = fichier.absoluteDir();
-    const QRegularExpression copie(QRegularExpression::anchoredPattern(QRegularExpression::escape(fichier.fileName())
-                                                                       + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression copie(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(fichier.fileName() + MarqueCopie) + QStringLiteral("[A-Za-z0-9]{6}")));
     const QDateTime maintenant = QDateTime::currentDateTimeUtc();
-    const QStringList noms =
-        dossier.entryList({fichier.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList noms = dossier.entryList({fichier.fileName() + MarqueCopie + QStringLiteral("??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& nom : noms) {
-        if (!copie.match(nom).hasMatch())
-            continue;
         const QFileInfo info(dossier.filePath(nom));
+        if (!copie.match(nom).hasMatch() || info.isSymLink())
+            continue;
         if (âgeMinMs > 0 && info.lastModified().toUTC().msecsTo(maintenant) < âgeMinMs)
-            continue;   // perhaps another program's write still going on
+            continue;   // perhaps another window's write still going on
         QFile::remove(info.filePath());
     }
 }

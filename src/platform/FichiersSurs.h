@@ -1,6 +1,7 @@
 #pragma once
-// Reading a file that comes from outside with a bound on its size, and tidying the temporary
-// copies that a whole-file write (temporary file, then rename) leaves when it is killed.
+// Opening a file that comes from outside (regular files only, with a bound on their size), and
+// replacing a file whole through a temporary copy renamed over it, so that a failed or killed
+// write leaves the old file as it was.
 #include <QByteArray>
 #include <QString>
 
@@ -11,10 +12,48 @@ enum class IssueLecture {
     Erreur,   // the file is there but cannot be opened or read
 };
 
-// Opens only a regular file, without ever waiting on a pipe, and reads it whole when it holds
-// at most tailleMax bytes.
+// Opens only a regular file (a link to one included) of at most tailleMax bytes, without ever
+// waiting on a pipe; `drapeaux` as for open(2) (O_RDONLY, O_RDWR, O_CREAT). On Lu, `fd` is the
+// open descriptor (blocking, close-on-exec) that the caller closes.
+IssueLecture OuvrirFichierBorné(const QString& chemin, int drapeaux, qint64 tailleMax, int& fd);
+
+// Reads a file whole through OuvrirFichierBorné.
 IssueLecture LireFichierBorné(const QString& chemin, qint64 tailleMax, QByteArray& contenu);
 
-// Removes the copies "<name>.XXXXXX" left beside `chemin` by writes of it that never finished,
-// those unchanged for at least âgeMinMs (0: all of them, for a caller that holds the file's lock).
+// A new content for a file, written to a temporary copy beside it ("<name>.~valdorine-XXXXXX",
+// a name no user file has) that replaces the file on Valider. Destroyed unvalidated, it leaves
+// the file untouched. Every write is checked: a full disk or a size limit fails Valider.
+class RemplacementFichier {
+public:
+    RemplacementFichier() = default;
+    ~RemplacementFichier();
+    RemplacementFichier(const RemplacementFichier&) = delete;
+    RemplacementFichier& operator=(const RemplacementFichier&) = delete;
+
+    // Creates the temporary copy; false when the folder cannot hold it.
+    bool Ouvrir(const QString& chemin);
+    bool Ecrire(const QByteArray& octets);
+    // Puts the copy in the file's place; false (and the old file kept) when anything failed.
+    bool Valider();
+    void Abandonner();
+    // The reason of the last failure, for a log line.
+    QString Erreur() const { return erreur_; }
+
+private:
+    bool échouer(const char* étape);
+    QString cible_;
+    QString copie_;
+    int fd_ = -1;
+    bool enErreur_ = false;
+    QString erreur_;
+};
+
+// The whole content in one RemplacementFichier.
+bool RemplacerFichier(const QString& chemin, const QByteArray& octets);
+
+// Older than any write still going on: a copy of that age was left by a program that died.
+constexpr qint64 AgeCopieAbandonnéeMs = 10 * 60 * 1000;
+
+// Removes the temporary copies of `chemin` (and only those: other files beside it are the
+// user's) unchanged for at least âgeMinMs; 0 removes all, for a caller that holds the file's lock.
 void SupprimerCopiesAbandonnées(const QString& chemin, qint64 âgeMinMs);

@@ -1,26 +1,16 @@
 #include "platform/Registre.h"
 
 #include "platform/FichiersSurs.h"
+#include "platform/VerrouFichier.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QLockFile>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QSysInfo>
-#include <QThread>
 #include <QtDebug>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <map>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Registre {
 
@@ -68,8 +58,6 @@ const char* const NomsRuches[] = {
     "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE",
     "HKEY_USERS",        "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
 };
-
-constexpr int AttenteVerrouMs = 10000;
 
 QString CheminFichier(Ruche ruche) { return QDir(Dossier()).filePath(NomRuche(ruche) + QStringLiteral(".reg")); }
 
@@ -159,57 +147,17 @@ void Sérialiser(QByteArray& sortie, const Noeud& clé, const QString& chemin, b
         Sérialiser(sortie, *e, chemin + u'\\' + e->nom, false);
 }
 
-bool ProcessusVivant(qint64 pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
-
-// A lock left by a writer that died (empty: killed before it wrote its process id; or naming a
-// process that no longer runs) is removed at once. A live owner holds a lock on the file
-// itself (QLockFile does), which a dead one no longer can.
-void RetirerVerrouAbandonné(const QString& chemin)
-{
-    const QByteArray nom = QFile::encodeName(chemin);
-    const int fd = ::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return;
-    struct stat avant {};
-    char texte[512];
-    const ssize_t n = ::fstat(fd, &avant) == 0 && S_ISREG(avant.st_mode) ? ::read(fd, texte, sizeof texte) : -1;
-    bool abandonné = false;
-    if (n == 0) {
-        // Its owner may be between creating it and locking it: give it a moment.
-        QThread::msleep(2);
-        struct stat après {};
-        abandonné = ::fstat(fd, &après) == 0 && après.st_size == 0;
-    } else if (n > 0) {
-        const QList<QByteArray> champs = QByteArray(texte, n).split('\n');   // pid, program, host
-        const QByteArray hôte = champs.size() > 2 ? champs[2] : QByteArray();
-        bool ok = false;
-        const qint64 pid = champs[0].trimmed().toLongLong(&ok);
-        abandonné = (hôte.isEmpty() || hôte == QSysInfo::machineHostName().toUtf8()) && (!ok || !ProcessusVivant(pid));
-    }
-    if (abandonné && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        struct stat maintenant {};
-        if (::stat(nom.constData(), &maintenant) == 0 && maintenant.st_ino == avant.st_ino
-            && maintenant.st_dev == avant.st_dev)
-            ::unlink(nom.constData());
-    }
-    ::close(fd);
-}
-
 bool Enregistrer(Ruche ruche, const Contenu& contenu)
 {
     const QString chemin = CheminFichier(ruche);
-    SupprimerCopiesAbandonnées(chemin, 0);   // under the lock: no other writer is at work
-    QSaveFile fichier(chemin);
-    // Unbuffered: a failed write (full disk, size limit) must be seen before the rename, not
-    // lost in the flush of a small file.
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
     const QByteArray texte = contenu.Texte();
-    if (fichier.write(texte) != texte.size()) {
-        fichier.cancelWriting();
+    // A file the reader would refuse would lose every setting at the next start: the old one stays.
+    if (texte.size() > TailleMaxFichier) {
+        qWarning() << "Registre trop grand pour être écrit :" << chemin << texte.size();
         return false;
     }
-    return fichier.commit();
+    SupprimerCopiesAbandonnées(chemin, 0);   // under the lock: no other writer is at work
+    return RemplacerFichier(chemin, texte);
 }
 
 }   // namespace
@@ -444,18 +392,10 @@ bool Modifier(Ruche ruche, const std::function<bool(Contenu&)>& modifier)
     const QString dossier = Dossier();
     if (!QDir().mkpath(dossier))
         return false;
-    const QString cheminVerrou = QDir(dossier).filePath(NomRuche(ruche) + QStringLiteral(".reg.lock"));
-    QLockFile verrou(cheminVerrou);
-    verrou.setStaleLockTime(AttenteVerrouMs);
-    const QDeadlineTimer limite(AttenteVerrouMs);
-    for (;;) {
-        RetirerVerrouAbandonné(cheminVerrou);
-        if (verrou.tryLock(20))
-            break;
-        if (verrou.error() != QLockFile::LockFailedError || limite.hasExpired()) {
-            qWarning() << "Registre verrouillé :" << dossier;
-            return false;
-        }
+    const VerrouFichier verrou(CheminFichier(ruche));
+    if (!verrou.Tenu()) {
+        qWarning() << "Registre verrouillé :" << dossier;
+        return false;
     }
     const std::optional<QByteArray> texte = LireTexte(ruche);
     if (!texte)

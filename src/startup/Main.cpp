@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
+
 namespace {
 // A window manager maps a window in its own time: until it is on screen, a paint goes nowhere
 // and the window stays a black box for the whole load. Wait until it is exposed (two seconds at
@@ -34,6 +36,9 @@ EcranPrincipal* Main(Etat& e) { return Main(e, QCoreApplication::applicationDirP
 
 EcranPrincipal* Main(Etat& e, const QString& dossierProgramme)
 {
+    // Over a file-size limit a write must fail as on a full disk (message, old file kept),
+    // not end the program and the game in progress with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     e.SautLigne = QStringLiteral("\r\n");
     e.CheminProgramme = dossierProgramme;
     if (e.CheminProgramme.endsWith(u'/'))   // the root gives the empty text, as a drive gives "C:"
