@@ -4,9 +4,9 @@
 #include "data/Textes.h"
 #include "platform/CodePage.h"
 #include "platform/FichierEnregistrements.h"
+#include "platform/FichiersSurs.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -245,17 +245,7 @@ std::optional<QByteArray> OctetsPartie(const ContenuPartie& p)
     return octets;
 }
 
-bool EcrireOctetsPartie(const QString& chemin, const QByteArray& octets)
-{
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(octets) != octets.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
+bool EcrireOctetsPartie(const QString& chemin, const QByteArray& octets) { return RemplacerFichier(chemin, octets); }
 
 void AppliquerEnTêtePartie(Etat& e, const ContenuPartie& p)
 {

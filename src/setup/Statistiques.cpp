@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -83,36 +82,18 @@ QString CheminExportStatistiques(const Etat& e)
     return CheminComplet(e.CheminProgramme, QStringLiteral("TORVA_STA.TXT"));
 }
 
-namespace {
-// A temporary copy first, renamed over the old file once complete: a failed export leaves the
-// previous one as it was.
-bool EcrireFichier(const QString& chemin, const QByteArray& octets)
-{
-    SupprimerCopiesAbandonnées(chemin, 10000);
-    QSaveFile fichier(chemin);
-    // Unbuffered: a write that fails (full disk, size limit) is seen here, not lost in a flush.
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (fichier.write(octets) != octets.size()) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
-}
-}   // namespace
-
 std::optional<QString> ExporterStatistiques(Etat& e, int étapeAffichée)
 {
     const QByteArray octets = EncoderWindows1252(TexteExportStatistiques(e));
     TrierParPointsPerdus(e, étapeAffichée);
 
     const QString chemin = CheminExportStatistiques(e);
-    if (EcrireFichier(chemin, octets))
+    if (RemplacerFichier(chemin, octets))
         return chemin;
     if (e.RépertoireSauvegarde.isEmpty())
         return std::nullopt;
     const QString repli = CheminComplet(e.RépertoireSauvegarde, QStringLiteral("TORVA_STA.TXT"));
-    if (repli != chemin && EcrireFichier(repli, octets))
+    if (repli != chemin && RemplacerFichier(repli, octets))
         return repli;
     return std::nullopt;
 }

@@ -106,11 +106,12 @@ TEST_F(TestAccesRegistre, EcrireNeCréePasLaClé)
     EXPECT_EQ(OuvrirClé(absente), -1);
     EXPECT_EQ(OuvrirClé(QStringLiteral("HKEY_CURRENT_USER\\Software")), -1);
     EXPECT_EQ(EcrireValeurRegistre(CheminDeParties(33), "x", "y"), -1);
-    // The name is written as given, blanks included.
+    // A name is trimmed of its blanks at write as at read: what is written is read back.
     ASSERT_EQ(CréerClé(Programme), 0);
     ASSERT_EQ(EcrireValeurRegistre(Programme, " x ", "blancs"), 0);
     QString lu;
-    EXPECT_EQ(LireValeurRegistre(Programme, " x ", lu), -2);   // read back trimmed: "x"
+    EXPECT_EQ(LireValeurRegistre(Programme, " x ", lu), 0);
+    EXPECT_EQ(lu, "blancs");
     ASSERT_EQ(EcrireValeurRegistre(Programme, "x", "net"), 0);
     EXPECT_EQ(LireValeurRegistre(Programme, " x ", lu), 0);
     EXPECT_EQ(lu, "net");

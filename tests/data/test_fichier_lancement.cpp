@@ -334,20 +334,23 @@ TEST_F(TestFichierLancement, PasUnFichierOrdinaire)
 
 // A save killed before its rename leaves its complete temporary copy: the next write of that
 // file removes it (a copy just made may be another program's write going on, and stays).
+// Only our own temporary copies go, once old enough: the user's copies beside the file stay.
 TEST_F(TestFichierLancement, CopieAbandonnéeSupprimée)
 {
-    const QString abandonnée = etat->NomFichierParam + QStringLiteral(".Xa81Qz");
-    const QString récente = etat->NomFichierParam + QStringLiteral(".Rc2Bn7");
-    poser(Contenu().octets(), abandonnée);
-    poser(Contenu().octets(), récente);
-    {
-        QFile f(abandonnée);
+    const QString abandonnée = etat->NomFichierParam + QStringLiteral(".~valdorine-Xa81Qz");
+    const QString récente = etat->NomFichierParam + QStringLiteral(".~valdorine-Rc2Bn7");
+    const QString àLUtilisateur = etat->NomFichierParam + QStringLiteral(".sauve1");
+    for (const QString& nom : {abandonnée, récente, àLUtilisateur})
+        poser(Contenu().octets(), nom);
+    for (const QString& nom : {abandonnée, àLUtilisateur}) {
+        QFile f(nom);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
     ASSERT_TRUE(EcrireFichierLancement(*etat, true));
     EXPECT_FALSE(QFile::exists(abandonnée));
     EXPECT_TRUE(QFile::exists(récente));
+    EXPECT_TRUE(QFile::exists(àLUtilisateur));
     EXPECT_EQ(lire().size(), 139 * 128);
 }
 
