@@ -1,17 +1,17 @@
 #include "FixtureDonnees.h"
 #include "data/AccesRegistre.h"
 #include "platform/Registre.h"
+#include "platform/VerrouFichier.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
-#include <QSysInfo>
 #include <QTextStream>
 #include <QThread>
 #include <atomic>
+#include <future>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -253,134 +253,272 @@ TEST_F(TestRegistre, FichierRefuséNiLuNiRemplacé)
     EXPECT_EQ(QFileInfo(fichierRuche()).size(), taille);
 }
 
-// Copies left by writers that were killed before their rename go at the next write.
+// Copies left by writers that were killed before their rename go at the next write; the user's
+// own files beside the registry, whatever their names, stay.
 TEST_F(TestRegistre, CopiesAbandonnéesSupprimées)
 {
-    const QString copie = fichierRuche() + QStringLiteral(".aB3xY9");
-    const QString autre = fichierRuche() + QStringLiteral(".garde");   // not a copy of ours
-    for (const QString& nom : {copie, autre}) {
+    const QString copie = fichierRuche() + QStringLiteral(".~valdorine-aB3xY9");
+    const QStringList àLUtilisateur{fichierRuche() + QStringLiteral(".backup"), fichierRuche() + QStringLiteral(".aB3xY9"),
+                                    fichierRuche() + QStringLiteral(".garde")};
+    const QStringList tous = QStringList(àLUtilisateur) << copie;
+    for (const QString& nom : tous) {
         QFile f(nom);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[HKEY_CURRENT_USER\\Software]\n");
     }
     ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, {"Software"}));
+    ASSERT_TRUE(Registre::Ecrire(Ruche::CurrentUser, {"Software"}, "x", "1"));
     EXPECT_FALSE(QFile::exists(copie));
-    EXPECT_TRUE(QFile::exists(autre));
+    for (const QString& nom : àLUtilisateur)
+        EXPECT_TRUE(QFile::exists(nom)) << nom.toStdString();
+}
+
+// A write that would make a file larger than the reader accepts is refused, and the old file
+// stays: otherwise the next start would find no settings at all.
+TEST_F(TestRegistre, FichierTropGrandJamaisEcrit)
+{
+    ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, {"Software", "Calvenor"}));
+    ASSERT_TRUE(Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, "date", "13/12/2026"));
+    const QString avant = contenu();
+    EXPECT_FALSE(Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, "énorme",
+                                  QString(Registre::TailleMaxFichier, u'x')));
+    EXPECT_EQ(contenu(), avant);
+    EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor"}, "date"), QStringLiteral("13/12/2026"));
 }
 
 // Locks ---------------------------------------------------------------------------------------
 
 class VerrouRegistre : public TestRegistre {
 protected:
-    QString fichierVerrou() const { return fichierRuche() + QStringLiteral(".lock"); }
-    void poserVerrou(const QByteArray& contenu)
+    QString fichierVerrou() const { return VerrouFichier::CheminVerrou(fichierRuche()); }
+    void TearDown() override
     {
-        QFile f(fichierVerrou());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
-    // A write that does not wait out the lock's 10-second stale time.
-    void écrireSansAttendre()
-    {
-        QElapsedTimer chrono;
-        chrono.start();
-        ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, {"Software", "Calvenor"}));
-        EXPECT_LT(chrono.elapsed(), 3000);
-        EXPECT_TRUE(Registre::Existe(Ruche::CurrentUser, {"Software", "Calvenor"}));
-        EXPECT_FALSE(QFile::exists(fichierVerrou())) << "the lock is released afterwards";
+        VerrouFichier::FixerAvantVerrouillage({});
+        TestRegistre::TearDown();
     }
 };
 
-// A writer killed between creating the lock and writing its process id into it.
-TEST_F(VerrouRegistre, VerrouVideReprisSansAttendre)
+// The lock is never taken from its holder, and the lock file is never removed: a lock file left
+// by any earlier writer, whatever it holds, is no obstacle.
+TEST_F(VerrouRegistre, VerrouTenuExclutLesAutres)
 {
-    poserVerrou({});
-    écrireSansAttendre();
+    {
+        QFile ancien(fichierVerrou());
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("4242\nvaldorine\nailleurs\n");
+    }
+    {
+        const VerrouFichier tenu(fichierRuche());
+        ASSERT_TRUE(tenu.Tenu());
+        EXPECT_FALSE(VerrouFichier(fichierRuche(), 0).Tenu()) << "a second holder in the same process";
+        std::thread autre([this] { EXPECT_FALSE(VerrouFichier(fichierRuche(), 0).Tenu()) << "another thread"; });
+        autre.join();
+    }
+    EXPECT_TRUE(VerrouFichier(fichierRuche(), 0).Tenu()) << "released with its holder";
+    ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, {"Software"}));
+    EXPECT_TRUE(QFile::exists(fichierVerrou()));
 }
 
-TEST_F(VerrouRegistre, VerrouDUnProcessusMortRepris)
-{
-    QProcess mort;
-    mort.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
-    ASSERT_TRUE(mort.waitForStarted(5000));
-    const qint64 pid = mort.processId();
-    ASSERT_TRUE(mort.waitForFinished(5000));
-    poserVerrou(QByteArray::number(pid) + "\nvaldorine\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    écrireSansAttendre();
-}
-
-// A lock held by a live owner is waited for, and the write happens once it is released.
+// A writer that meets a held lock waits for it, then writes.
 TEST_F(VerrouRegistre, VerrouVivantAttendu)
 {
     ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, {"Software"}));
-    QLockFile vivant(fichierVerrou());
-    ASSERT_TRUE(vivant.tryLock(0));
-    std::atomic<bool> fini{false};
-    std::thread écrivain([&] {
-        EXPECT_TRUE(Registre::Ecrire(Ruche::CurrentUser, {"Software"}, "x", "1"));
-        fini = true;
-    });
-    QThread::msleep(400);
-    EXPECT_FALSE(fini) << "the write went on under another owner's lock";
-    EXPECT_FALSE(Registre::Lire(Ruche::CurrentUser, {"Software"}, "x"));
-    vivant.unlock();
+    auto tenu = std::make_unique<VerrouFichier>(fichierRuche());
+    ASSERT_TRUE(tenu->Tenu());
+    std::promise<void> arrivé;
+    VerrouFichier::FixerAvantVerrouillage([&arrivé] { arrivé.set_value(); });
+    std::thread écrivain([] { EXPECT_TRUE(Registre::Ecrire(Ruche::CurrentUser, {"Software"}, "x", "1")); });
+    arrivé.get_future().wait();
+    EXPECT_FALSE(Registre::Lire(Ruche::CurrentUser, {"Software"}, "x")) << "written under another's lock";
+    tenu.reset();
     écrivain.join();
     EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software"}, "x"), QStringLiteral("1"));
 }
 
 // Two processes ----------------------------------------------------------------------------
 
-// Run only as a child of the test below: writes to the registry folder it is given until the
-// stop file appears (or 20 s pass).
+namespace {
+
+// The files by which a child writer and this test tell each other where they are.
+QString Fichier(const QString& dossier, const QString& nom) { return QDir(dossier).filePath(nom); }
+
+// Waits for a file that another process makes; false only when the ceiling (a hung child) is hit.
+bool AttendreFichier(const QString& chemin)
+{
+    const QDeadlineTimer plafond(120000);
+    while (!QFile::exists(chemin)) {
+        if (plafond.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void Toucher(const QString& chemin)
+{
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly))
+        f.close();
+}
+
+// Blocks until another process opens the pipe for writing and closes it.
+void AttendreTube(const QString& tube)
+{
+    QFile f(tube);
+    if (f.open(QIODevice::ReadOnly))
+        f.readAll();
+}
+
+void OuvrirTube(const QString& tube)
+{
+    QFile f(tube);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("x");
+}
+
+QString NomValeur(qint64 pid, int i) { return QStringLiteral("écrivain%1_%2").arg(pid).arg(i); }
+
+}   // namespace
+
+// Run only as a child of the tests below, in the registry folder VALDORINE_ECRIVAIN names:
+// - "valeurs N": writes N distinct values; with VALDORINE_RETENU, its first write stops between
+//   opening the lock file and locking it until that pipe is opened ("<pipe>.pret" says it is there);
+// - "boucle": rewrites one value until the file "arret" appears;
+// - "tenir": holds the lock ("tenu" says so) until it is killed.
 TEST(RegistreEntreProcessus, DISABLED_Ecrivain)
 {
     const QString dossier = qEnvironmentVariable("VALDORINE_ECRIVAIN");
+    const QStringList mode = qEnvironmentVariable("VALDORINE_MODE").split(u' ');
     if (dossier.isEmpty())
         GTEST_SKIP();
     qputenv("CALVENOR_REGISTRE", dossier.toUtf8());
-    const QString arrêt = QDir(dossier).filePath(QStringLiteral("arret"));
-    const QString nom = QStringLiteral("écrivain%1").arg(QCoreApplication::applicationPid());
-    QElapsedTimer chrono;
-    chrono.start();
-    for (int i = 0; !QFile::exists(arrêt) && chrono.elapsed() < 20000; ++i)
-        Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, nom, QString::number(i));
+    const QStringList clé{"Software", "Calvenor"};
+    const qint64 pid = QCoreApplication::applicationPid();
+    if (mode[0] == QLatin1String("valeurs")) {
+        const QString tube = qEnvironmentVariable("VALDORINE_RETENU");
+        if (!tube.isEmpty())
+            VerrouFichier::FixerAvantVerrouillage([tube, fait = std::make_shared<bool>(false)] {
+                if (std::exchange(*fait, true))
+                    return;
+                Toucher(tube + QStringLiteral(".pret"));
+                AttendreTube(tube);
+            });
+        for (int i = 0; i < mode.value(1).toInt(); ++i)
+            EXPECT_TRUE(Registre::Ecrire(Ruche::CurrentUser, clé, NomValeur(pid, i), QString::number(i)));
+    } else if (mode[0] == QLatin1String("boucle")) {
+        const QString arrêt = Fichier(dossier, QStringLiteral("arret"));
+        for (int i = 1; i < 1000000 && !QFile::exists(arrêt); ++i)
+            Registre::Ecrire(Ruche::CurrentUser, clé, QStringLiteral("écrivain%1").arg(pid), QString::number(i));
+    } else if (mode[0] == QLatin1String("tenir")) {
+        const VerrouFichier verrou(Fichier(dossier, QStringLiteral("HKEY_CURRENT_USER.reg")));
+        ASSERT_TRUE(verrou.Tenu());
+        const QString jamais = Fichier(dossier, QStringLiteral("jamais"));   // a pipe nobody opens
+        ASSERT_EQ(::mkfifo(QFile::encodeName(jamais).constData(), 0600), 0);
+        Toucher(Fichier(dossier, QStringLiteral("tenu")));
+        AttendreTube(jamais);
+    }
+}
+
+class RegistreEntreProcessusTest : public VerrouRegistre {
+protected:
+    std::vector<std::unique_ptr<QProcess>> enfants;
+    std::vector<qint64> pids;   // a finished QProcess forgets its id
+
+    QProcess& lancer(const QString& mode, const QString& tube = {})
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VALDORINE_ECRIVAIN"), dossierRegistre);
+        env.insert(QStringLiteral("VALDORINE_MODE"), mode);
+        if (!tube.isEmpty())
+            env.insert(QStringLiteral("VALDORINE_RETENU"), tube);
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=RegistreEntreProcessus.DISABLED_Ecrivain"),
+                  QStringLiteral("--gtest_also_run_disabled_tests")});
+        p->waitForStarted(120000);
+        pids.push_back(p->processId());
+        enfants.push_back(std::move(p));
+        return *enfants.back();
+    }
+    // The child's whole run; ceilings only stop a hung test.
+    static bool réussi(QProcess& p)
+    {
+        return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    void TearDown() override
+    {
+        for (auto& p : enfants)
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(10000);
+            }
+        VerrouRegistre::TearDown();
+    }
+};
+
+// Several processes write distinct values at once while one of them stands between opening the
+// lock file and locking it, as a slow writer on a loaded machine does: every value is there.
+TEST_F(RegistreEntreProcessusTest, EcrivainsRetenusRienPerdu)
+{
+    ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, {"Software", "Calvenor"}));
+    constexpr int NbEcrivains = 4, NbValeurs = 10;
+    const QString tube = Fichier(dossierRegistre, QStringLiteral("retenu"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    QProcess& retenu = lancer(QStringLiteral("valeurs %1").arg(NbValeurs), tube);
+    ASSERT_TRUE(AttendreFichier(tube + QStringLiteral(".pret")));
+    for (int i = 1; i < NbEcrivains; ++i)
+        lancer(QStringLiteral("valeurs %1").arg(NbValeurs));
+    for (std::size_t i = 1; i < enfants.size(); ++i)
+        ASSERT_TRUE(réussi(*enfants[i]));
+    OuvrirTube(tube);
+    ASSERT_TRUE(réussi(retenu));
+    const auto lu = Registre::Charger(Ruche::CurrentUser);
+    ASSERT_TRUE(lu);
+    for (const qint64 pid : pids)
+        for (int i = 0; i < NbValeurs; ++i)
+            EXPECT_EQ(lu->Lire({"Software", "Calvenor"}, NomValeur(pid, i)), QString::number(i));
+}
+
+// A holder killed outright leaves no lock behind: the next writer goes on (a lock still held
+// would make it give up after its whole wait).
+TEST_F(RegistreEntreProcessusTest, TenantTuéVerrouLibéré)
+{
+    ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, {"Software"}));
+    QProcess& tenant = lancer(QStringLiteral("tenir"));
+    ASSERT_TRUE(AttendreFichier(Fichier(dossierRegistre, QStringLiteral("tenu"))));
+    EXPECT_FALSE(VerrouFichier(fichierRuche(), 0).Tenu());
+    ::kill(static_cast<pid_t>(tenant.processId()), SIGKILL);
+    ASSERT_TRUE(tenant.waitForFinished(120000));
+    EXPECT_TRUE(VerrouFichier(fichierRuche(), 0).Tenu());
+    EXPECT_TRUE(Registre::Ecrire(Ruche::CurrentUser, {"Software"}, "après", "oui"));
+    EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software"}, "après"), QStringLiteral("oui"));
 }
 
 // While two other processes rewrite the file, a value that does not change is read every time:
 // a read sees the old file or the new one, whole, never an absent hive.
-TEST_F(TestRegistre, LectureSousRenommagesDAutresProcessus)
+TEST_F(RegistreEntreProcessusTest, LectureSousRenommagesDAutresProcessus)
 {
     const QStringList clé{"Software", "Calvenor", "torvane"};
     ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, clé));
     ASSERT_TRUE(Registre::Ecrire(Ruche::CurrentUser, clé, "version", "Version 1.03 du 21/06/2006"));
-
-    std::vector<std::unique_ptr<QProcess>> écrivains;
-    for (int i = 0; i < 2; ++i) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VALDORINE_ECRIVAIN"), dossierRegistre);
-        p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=RegistreEntreProcessus.DISABLED_Ecrivain"),
-                  QStringLiteral("--gtest_also_run_disabled_tests")});
-        ASSERT_TRUE(p->waitForStarted(5000));
-        écrivains.push_back(std::move(p));
-    }
-    // Reads until both writers have rewritten the file many times (bounded in time).
-    int lectures = 0, manquées = 0;
-    QElapsedTimer chrono;
-    chrono.start();
+    for (int i = 0; i < 2; ++i)
+        lancer(QStringLiteral("boucle"));
+    // The number of rewrites the two writers have made so far.
     auto écritures = [&] {
         const auto c = Registre::Charger(Ruche::CurrentUser);
         int n = 0;
         if (c)
-            for (const auto& e : écrivains)
-                n += c->Lire({"Software", "Calvenor"}, QStringLiteral("écrivain%1").arg(e->processId()))
+            for (const qint64 pid : pids)
+                n += c->Lire({"Software", "Calvenor"}, QStringLiteral("écrivain%1").arg(pid))
                          .value_or("0")
                          .toInt();
         return n;
     };
-    while (chrono.elapsed() < 8000 && (chrono.elapsed() < 1500 || écritures() < 200)) {
+    int lectures = 0, manquées = 0;
+    const QDeadlineTimer plafond(120000);
+    while (écritures() < 200 && !plafond.hasExpired()) {
         QString v;
         ++lectures;
         if (LireValeurRegistre(QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\torvane"),
@@ -390,13 +528,10 @@ TEST_F(TestRegistre, LectureSousRenommagesDAutresProcessus)
             ++manquées;
     }
     const int écrit = écritures();
-    QFile arrêt(QDir(dossierRegistre).filePath(QStringLiteral("arret")));
-    ASSERT_TRUE(arrêt.open(QIODevice::WriteOnly));
-    arrêt.close();
-    for (auto& p : écrivains)
-        if (!p->waitForFinished(10000))
-            p->kill();
-    EXPECT_GT(écrit, 20) << "the other processes must have rewritten the file meanwhile";
+    Toucher(Fichier(dossierRegistre, QStringLiteral("arret")));
+    for (auto& p : enfants)
+        EXPECT_TRUE(réussi(*p));
+    EXPECT_GE(écrit, 200) << "the other processes must have rewritten the file meanwhile";
     EXPECT_EQ(manquées, 0) << "of " << lectures << " reads";
     EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, clé, "version"), QStringLiteral("Version 1.03 du 21/06/2006"));
 }
@@ -414,8 +549,12 @@ TEST_F(TestRegistre, EcritureQuiEchoueLaisseLeFichier)
     limite.rlim_cur = 200;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
     const bool écrit = Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, "long", QString(400, u'x'));
+    // The helper that callers use says it too.
+    const int résultat = EcrireValeurRegistre(QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor"),
+                                              QStringLiteral("long"), QString(400, u'x'));
     ::setrlimit(RLIMIT_FSIZE, &ancienne);
     std::signal(SIGXFSZ, ancienSignal);
     EXPECT_FALSE(écrit);
+    EXPECT_EQ(résultat, -2);
     EXPECT_EQ(contenu(), avant);
 }

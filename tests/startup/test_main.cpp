@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <sys/resource.h>
+
 namespace {
 
 class Démarrage : public FixtureValdorine {
@@ -141,4 +143,34 @@ TEST_F(Démarrage, AuPremierLancementLesScoresDuTORVANESCLExistantSontGardés)
     EXPECT_EQ(relu.MeilleursScores[1][0].Nom, QStringLiteral("Ancien 1"));
     EXPECT_EQ(relu.MeilleursScores[1][1].Nom, QStringLiteral("Nouvelle"));
     EXPECT_EQ(relu.MeilleursScores[1][9].Nom, QStringLiteral("Ancien 9"));
+}
+
+// Under a file-size limit a write fails as on a full disk: its message, the old file kept, and
+// the program goes on (the limit's signal would otherwise end it).
+TEST_F(Démarrage, LimiteDeTailleDeFichierNArrêtePasLeProgramme)
+{
+    ASSERT_TRUE(copierFichierLivré(QStringLiteral("torvane.pts"), QStringLiteral("torvane.pts")));
+    fenêtre = Main(*etat, dossierProgramme);
+    ASSERT_FALSE(fenêtre.isNull());
+    ASSERT_TRUE(EcrireFichierLancement(*etat, true));
+    QFile fichier(etat->NomFichierParam);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray avant = fichier.readAll();
+    fichier.close();
+    messages.clear();
+
+    struct rlimit limite {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const struct rlimit ancienne = limite;
+    limite.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool écrit = EcrireFichierLancement(*etat, true);
+    ::setrlimit(RLIMIT_FSIZE, &ancienne);
+
+    EXPECT_FALSE(écrit);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].texte.startsWith(etat->Textes.value(119)));   // "Impossible d'écrire dans le répertoire spécifié !"
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(), avant);
+    EXPECT_TRUE(fenêtre->isVisible());
 }
