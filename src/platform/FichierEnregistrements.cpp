@@ -221,7 +221,7 @@ bool FichierEnregistrements::Ecrire(const ElémentEnregistrement& élément, qin
     if (direct_ >= 0) {
         // Only this record is written: records skipped over read as zeros, and whatever other
         // writers put in theirs stays.
-        const VerrouFichier verrou(chemin_);
+        const VerrouFichier verrou(direct_);
         if (!verrou.Tenu()
             || !Transférer(::pwrite, direct_, enregistrement.constData(), enregistrement.size(), début)) {
             qWarning().noquote() << "Ecriture impossible :" << chemin_ << std::strerror(errno);

@@ -50,7 +50,7 @@ public:
         Ecriture,          // a new content that replaces the file whole when closed (temporary file, then rename)
         LectureEcriture,   // an existing or new file changed in place, record by record: each
                            // read comes from the file as it is now, each write changes only its
-                           // record, under the file's lock, so that other writers' records stay
+                           // record, under a lock on the file, so that other writers' records stay
     };
 
     explicit FichierEnregistrements(int tailleEnregistrement = 128);

@@ -34,6 +34,19 @@ VerrouFichier::VerrouFichier(const QString& cheminProtégé, int attenteMs)
         ::close(fd);
         return;
     }
+    àFermer_ = true;
+    if (!verrouiller(fd, attenteMs))
+        ::close(fd);
+}
+
+VerrouFichier::VerrouFichier(int fdOuvert, int attenteMs)
+{
+    if (fdOuvert >= 0)
+        verrouiller(fdOuvert, attenteMs);
+}
+
+bool VerrouFichier::verrouiller(int fd, int attenteMs)
+{
     if (AvantVerrouillage())
         AvantVerrouillage()();
     // flock has no time-out of its own: short tries until the deadline.
@@ -42,18 +55,21 @@ VerrouFichier::VerrouFichier(const QString& cheminProtégé, int attenteMs)
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             fd_ = fd;
-            return;
+            return true;
         }
         if ((errno != EWOULDBLOCK && errno != EINTR) || limite.hasExpired())
-            break;
+            return false;
         QThread::msleep(std::min<unsigned long>(pauseMs, static_cast<unsigned long>(limite.remainingTime()) + 1));
         pauseMs = std::min<unsigned long>(pauseMs * 2, 50);
     }
-    ::close(fd);
 }
 
 VerrouFichier::~VerrouFichier()
 {
-    if (fd_ >= 0)
+    if (fd_ < 0)
+        return;
+    if (àFermer_)
         ::close(fd_);   // closing the last descriptor of the open file drops its lock
+    else
+        ::flock(fd_, LOCK_UN);
 }

@@ -57,7 +57,8 @@ TEST_F(TestEcritureDossier, SondePréexistanteSupprimée)
     sonde.close();
     EXPECT_TRUE(TesterEcritureDossier(d));
     EXPECT_EQ(d, dossierSauvegarde + QStringLiteral("/"));   // already ended with '/'
-    EXPECT_FALSE(QFile::exists(d + QStringLiteral("~zut.tmp")));
+    // Nothing of the probe stays behind: no probe, no lock, no copy.
+    EXPECT_EQ(QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(TestEcritureDossier, DossiersNonInscriptibles)
