@@ -3,9 +3,11 @@
 // with its message, nothing merged and the registry as it was.
 #include "Fixture.h"
 #include "ServeurHttpLocal.h"
+#include "ServeurSansFin.h"
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
+#include "platform/ClientHttp.h"
 #include "platform/CodePage.h"
 #include "updates/Logiciels.h"
 #include "updates/PageVersions.h"
@@ -49,6 +51,7 @@ protected:
     QStringList fenêtres;
     bool pointeurOccupé = false;
     bool annulerAuLieuDAttendre = false;
+    std::function<bool()> pageDemandée;   // what Annuler waits for
 
     // Also run again inside a test, between the cases of a table: each case starts afresh.
     void SetUp() override
@@ -57,6 +60,7 @@ protected:
         messages.clear();
         fenêtres.clear();
         annulerAuLieuDAttendre = false;
+        pageDemandée = [this] { return !serveur.Demandes().isEmpty(); };
         FixtureValdorine::SetUp();
         QDir(dossierRegistre).removeRecursively();
         QDir().mkpath(dossierRegistre);
@@ -75,7 +79,7 @@ protected:
             pointeurOccupé =
                 QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
             if (annulerAuLieuDAttendre) {
-                ASSERT_TRUE(AttendreQue([this] { return !serveur.Demandes().isEmpty(); }));
+                ASSERT_TRUE(AttendreQue(pageDemandée));
                 for (QPushButton* b : d.findChildren<QPushButton*>())
                     if (b->text() == QStringLiteral("Annuler"))
                         b->click();
@@ -301,6 +305,15 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
              return serveur.Adresse(QStringLiteral("/panne"));
          },
          "le serveur a répondu par l'erreur 503.", true},
+        {"page d'erreur plus longue que ce qui est lu",
+         [this] {
+             QByteArray corps;
+             while (corps.size() < 2 * TailleMaxPageWeb)
+                 corps += "<!--mirabelle#1.00#01/04/2007#Mirabelle--><!--ardelis#9.99#01/04/2007#Ardelis-->\n";
+             serveur.Définir(QStringLiteral("/jeux/absente.htm"), {404, {{"Content-Type", "text/html"}}, corps, false});
+             return serveur.Adresse(QStringLiteral("/jeux/absente.htm"));
+         },
+         "elle n'existe pas sur le serveur (erreur 404).", true},
         {"connexion refusée",
          [] { return QStringLiteral("http://127.0.0.1:%1/jeux/listejeux.htm").arg(ServeurHttpLocal::PortFermé()); },
          "le serveur a refusé la connexion.", true},
@@ -361,19 +374,23 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
 
 TEST_F(RechercheVersion, AnnulerArrêteLaLecture)
 {
-    serveur.Muette(QStringLiteral("/muette"));
-    adresse(serveur.Adresse(QStringLiteral("/muette")));
+    // A server that goes on sending a byte now and then: only Annuler can end the reading.
+    ServeurSansFin goutte(ServeurSansFin::Débit::Goutte);
+    adresse(goutte.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+    pageDemandée = [&goutte] { return goutte.OctetsEnvoyés() > 0; };
     const auto listeAvant = etat->ListeLogiciels;
     const auto registreAvant = registre();
     annulerAuLieuDAttendre = true;
 
-    RechercherMisesAJour(*etat, nullptr);   // the default 15 s time-out would fail the wait
+    RechercherMisesAJour(*etat, nullptr);
 
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].texte.startsWith(
         QStringLiteral("La page des versions n'a pas pu être lue : la recherche a été annulée.")));
     EXPECT_TRUE(MêmesLogiciels(etat->ListeLogiciels, listeAvant));
     EXPECT_EQ(registre(), registreAvant);
+    // The connection is closed, not left reading behind the closed window.
+    EXPECT_TRUE(AttendreQue([&goutte] { return goutte.Fermetures() == 1; }));
 }
 
 TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
@@ -408,14 +425,30 @@ TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
 
 TEST_F(RechercheVersion, MotDePasseDeLAdresseJamaisMontré)
 {
-    const QString a = serveur.Adresse(QStringLiteral("/absente.htm"))
-                          .replace(QStringLiteral("://"), QStringLiteral("://moi:secret@"));
-    adresse(a);
-    RechercherMisesAJour(*etat, nullptr);
-    ASSERT_EQ(fenêtres.size(), 1);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_FALSE(fenêtres[0].contains(QStringLiteral("secret"))) << qPrintable(fenêtres[0]);
-    EXPECT_FALSE(messages[0].texte.contains(QStringLiteral("secret"))) << qPrintable(messages[0].texte);
-    EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("Adresse : http://moi@127.0.0.1:")))
-        << qPrintable(messages[0].texte);
+    struct Cas {
+        QString adresse;
+        QString montrée;
+        bool fenêtre;   // the progress window opened
+    };
+    const QString page = serveur.Adresse(QStringLiteral("/absente.htm"));
+    const Cas cas[] = {
+        {QString(page).replace(QStringLiteral("://"), QStringLiteral("://lea:MotDePasse@")), page, true},
+        // Not an address at all: shown as it stands, less what may be a name and a password.
+        {QStringLiteral("http://lea:MotDePasse@bad host/jeux/listejeux.htm"),
+         QStringLiteral("http://bad host/jeux/listejeux.htm"), false},
+    };
+    for (const Cas& c : cas) {
+        TearDown();
+        SetUp();
+        adresse(c.adresse);
+        RechercherMisesAJour(*etat, nullptr);
+        ASSERT_EQ(fenêtres.size(), c.fenêtre ? 1 : 0) << qPrintable(c.adresse);
+        ASSERT_EQ(messages.size(), 1) << qPrintable(c.adresse);
+        for (const QString& vu : fenêtres + QStringList{messages[0].texte}) {
+            EXPECT_FALSE(vu.contains(QStringLiteral("MotDePasse"))) << qPrintable(vu);
+            EXPECT_FALSE(vu.contains(QStringLiteral("lea"))) << qPrintable(vu);
+        }
+        EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("Adresse : ") + c.montrée + etat->SautLigne))
+            << qPrintable(messages[0].texte);
+    }
 }
