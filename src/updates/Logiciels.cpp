@@ -2,8 +2,10 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
+#include "platform/BoitesMessages.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
+#include "updates/FenetreRappel.h"
 
 #include <QHash>
 
@@ -208,5 +210,13 @@ void AfficherMisesAJour(Etat& e)
             texte += e.SautLigne;
         }
     }
+    // A page may list a thousand programs, more than a message box can show: this message is
+    // shown by the reminder's own window, which fits the work area. Whoever answers messages
+    // instead of the user still gets it as a message.
+    InstallerAfficheurMessages([](const MessageAffiché& m, QWidget* parent) {
+        InstallerBoîtesMessages();   // this message only
+        return AfficherFenêtreRappel(m, parent);
+    });
     Message(texte, IcôneMessage::Information, BoutonsMessage::OK, Texte(e, 124));
+    InstallerBoîtesMessages();
 }

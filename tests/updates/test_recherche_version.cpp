@@ -9,6 +9,7 @@
 #include "data/Textes.h"
 #include "platform/ClientHttp.h"
 #include "platform/CodePage.h"
+#include "updates/FenetreRappel.h"
 #include "updates/Logiciels.h"
 #include "updates/PageVersions.h"
 #include "updates/RechercheVersion.h"
@@ -17,7 +18,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMap>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -400,25 +400,27 @@ TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
                  "text/html; charset=utf-8");
     adresse(serveur.Adresse(QStringLiteral("/page.htm")));
 
-    // The real message box this time: what the user would read.
+    // The real reminder this time: what the user would read.
     InstallerRépondeurMessages({});
-    QString texteLu;
+    QString texteLu, fenêtreVue;
     Qt::TextFormat format = Qt::RichText;
     QTimer guetteur;
     QObject::connect(&guetteur, &QTimer::timeout, [&] {
-        auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boîte)
+        auto* fenêtre = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!fenêtre || fenêtre->objectName() == QString::fromLatin1(NomFenêtreRechercheVersion))
             return;
-        if (const auto* étiquette = boîte->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        fenêtreVue = fenêtre->objectName();
+        if (const auto* étiquette = fenêtre->findChild<QLabel*>(QStringLiteral("texte"))) {
             texteLu = étiquette->text();
             format = étiquette->textFormat();
         }
-        boîte->accept();
+        fenêtre->accept();   // whatever opened, so that a failure cannot hang the test
     });
     guetteur.start(20);
 
     RechercherMisesAJour(*etat, nullptr);
 
+    EXPECT_EQ(fenêtreVue, QString::fromLatin1(NomFenêtreRappel));
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(texteLu.contains(titre + QStringLiteral(" : version 1.00 du 01/04/2007"))) << qPrintable(texteLu);
 }
