@@ -4,6 +4,7 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
+#include "platform/Registre.h"
 #include "updates/FenetreRappel.h"
 #include "updates/Logiciels.h"
 
@@ -292,6 +293,28 @@ TEST_F(Logiciels, EntréeSansDateNiVersionDansLeRappel)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].texte,
               entêteNouveautés() + ligne(QStringLiteral("quirolane"), QStringLiteral("2.00"), QString()));
+}
+
+TEST_F(Logiciels, EcritureRefuséeNotéeAuJournalSansMessage)
+{
+    // A shared file grown past what its reader accepts: Updates cannot be written.
+    QFile fichier(QDir(dossierRegistre).filePath(QStringLiteral("HKEY_CURRENT_USER.reg")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("; " + QByteArray(Registre::TailleMaxFichier, 'x') + "\n");
+    fichier.close();
+    static QStringList journal;
+    journal.clear();
+    const QtMessageHandler avant =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg)
+                journal << m;
+        });
+    ConstruireListeLogiciels(*etat);
+    qInstallMessageHandler(avant);
+
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(etat->ListeLogiciels.size(), 11);
+    EXPECT_EQ(journal.filter(QStringLiteral("Updates")).size(), 1) << qPrintable(journal.join(u'\n'));
 }
 
 TEST_F(Logiciels, RappelTenantDansLaZoneDeTravail)

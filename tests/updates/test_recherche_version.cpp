@@ -9,6 +9,7 @@
 #include "data/Textes.h"
 #include "platform/ClientHttp.h"
 #include "platform/CodePage.h"
+#include "platform/Registre.h"
 #include "updates/FenetreRappel.h"
 #include "updates/Logiciels.h"
 #include "updates/PageVersions.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -453,4 +455,61 @@ TEST_F(RechercheVersion, MotDePasseDeLAdresseJamaisMontré)
         EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("Adresse : ") + c.montrée + etat->SautLigne))
             << qPrintable(messages[0].texte);
     }
+}
+
+TEST_F(RechercheVersion, PagesDeNomsNouveauxSansFinRegistreToujoursLisible)
+{
+    // Each check brings 1,000 programs never seen, with names and versions as long as a page
+    // may give them: without a bound the shared file would outgrow its reader in a few checks.
+    constexpr int Vérifications = 20;
+    const QString cléProgramme = CléSérie + QStringLiteral("\\torvane");
+    ASSERT_EQ(EcrireValeurRegistre(cléProgramme, QStringLiteral("joueur"), QStringLiteral("Léa")), 0);
+    auto nom = [](int vérification, int k) {
+        return QStringLiteral("jeu-%1-%2-").arg(vérification).arg(k).leftJustified(LongueurMaxChampVersion, u'x');
+    };
+    const QString version = QStringLiteral("1.").leftJustified(LongueurMaxChampVersion, u'0');
+    const QString plusRécente = QStringLiteral("2.").leftJustified(LongueurMaxChampVersion, u'0');
+    QStringList envoyés;
+    for (int v = 0; v < Vérifications; ++v) {
+        QString page = QStringLiteral("<html>\n");
+        for (int k = 0; k < NbMaxEntréesPageVersions; ++k) {
+            // The last check also brings a newer version of a program of the first.
+            const bool relu = v == Vérifications - 1 && k == 0;
+            const QString n = relu ? nom(0, 0) : nom(v, k);
+            page += QStringLiteral("<!--%1#%2#01/04/2007#Jeu-->\n").arg(n, relu ? plusRécente : version);
+            envoyés << n;
+        }
+        serveur.Page(QStringLiteral("/jeux/listejeux.htm"), page.toUtf8(), "text/html; charset=utf-8");
+        adresse(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+        // Each check after a start of its own, as over weeks.
+        etat = std::make_unique<Etat>();
+        ChargerTextes(*etat);
+        ConstruireListeLogiciels(*etat);
+        RecenserLogicielsInstallés(*etat);
+        for (const TypeLogiciel& l : etat->ListeLogiciels)
+            envoyés << l.Nom;
+        RechercherMisesAJour(*etat, nullptr);
+        ASSERT_EQ(messages.size(), 1) << v;
+        ASSERT_EQ(messages[0].titre, etat->Textes[124]) << v;
+        messages.clear();
+    }
+
+    const QFileInfo fichier(QDir(dossierRegistre).filePath(QStringLiteral("HKEY_CURRENT_USER.reg")));
+    EXPECT_LT(fichier.size(), Registre::TailleMaxFichier);
+    QString joueur;
+    EXPECT_EQ(LireValeurRegistre(cléProgramme, QStringLiteral("joueur"), joueur), 0);
+    EXPECT_EQ(joueur, QStringLiteral("Léa"));
+    // Updates full to its bound and no further; a program it holds still learns its new version.
+    const RegistreLu lu;
+    int noms = 0;
+    QSet<QString> vus;   // registry names compare without case: Torvane is torvane
+    for (const QString& n : envoyés) {
+        QString v;
+        if (!vus.contains(n.toCaseFolded()) && lu.LireValeur(CléMisesAJour, n, v) == 0)
+            ++noms;
+        vus.insert(n.toCaseFolded());
+    }
+    EXPECT_EQ(noms, NbMaxNomsMisesAJour);
+    EXPECT_EQ(Lu(nom(0, 0)), plusRécente);
+    EXPECT_EQ(Lu(nom(Vérifications - 1, 1)), QStringLiteral("<absent>"));
 }
