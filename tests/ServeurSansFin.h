@@ -97,7 +97,8 @@ private:
             static const QByteArray morceau =
                 QByteArray::number(TailleMorceau, 16) + "\r\n" + QByteArray(TailleMorceau, 'a') + "\r\n";
             auto remplir = [this, s, c] {
-                while (!c->fermée && s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < EnAttenteMax) {
+                while (!c->fermée && s->state() == QAbstractSocket::ConnectedState
+                       && s->bytesToWrite() < EnAttenteMax) {
                     s->write(morceau);
                     envoyés += morceau.size();
                 }
