@@ -94,6 +94,14 @@ RéponseMessage AfficherFenêtreRappel(const MessageAffiché& m, QWidget* parent
     colonne->addLayout(haut);
     colonne->addWidget(boutons);
 
+    // Nested layouts keep their measures until told: each change of the text's area is measured
+    // afresh.
+    auto hauteurFenêtre = [&] {
+        haut->invalidate();
+        colonne->invalidate();
+        return fenêtre.sizeHint().height();
+    };
+
     // The text at its natural width up to a message box's, and all of its height when the work
     // area has room for it; otherwise the work area's height, and the text scrolls.
     const QRect zone = LireEcran().zoneTravail;
@@ -103,7 +111,7 @@ RéponseMessage AfficherFenêtreRappel(const MessageAffiché& m, QWidget* parent
     const int hauteurTexte = texte->heightForWidth(largeur);
     défilement->setFixedSize(largeur, 0);
     const int cadre = HauteurCadre(style);
-    const int autour = fenêtre.sizeHint().height();
+    const int autour = hauteurFenêtre();
     const int place = zone.isEmpty() ? hauteurTexte : zone.height() - cadre - autour;
     // The bar is decided here, once: left to the scroll area, a text that just fits could take
     // a bar that narrows it and makes it need the bar.
@@ -113,6 +121,7 @@ RéponseMessage AfficherFenêtreRappel(const MessageAffiché& m, QWidget* parent
         défilement->setFixedSize(largeur + barre, qMax(place, LignesVisiblesMin * mesure.lineSpacing()));
     else
         défilement->setFixedSize(largeur, hauteurTexte);
+    hauteurFenêtre();
     fenêtre.setFixedSize(fenêtre.sizeHint());
     if (!zone.isEmpty())
         fenêtre.move(zone.x() + (zone.width() - fenêtre.width()) / 2,

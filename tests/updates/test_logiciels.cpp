@@ -339,7 +339,7 @@ TEST_F(Logiciels, RappelTenantDansLaZoneDeTravail)
             etat->ListeLogiciels.push_back(l);
         }
         QRect cadre;
-        bool okEnVue = false, défile = false;
+        bool okEnVue = false, texteEnVue = false, défile = false;
         QString texte;
         // Runs once the window's own loop has started, the window shown.
         QTimer::singleShot(0, [&] {
@@ -352,8 +352,10 @@ TEST_F(Logiciels, RappelTenantDansLaZoneDeTravail)
                     for (QPushButton* b : f->findChildren<QPushButton*>())
                         if (b->text() == QStringLiteral("OK"))
                             okEnVue = b->isVisible() && f->rect().contains(QRect(b->mapTo(f, QPoint()), b->size()));
-                    if (const auto* d = f->findChild<QScrollArea*>())
+                    if (const auto* d = f->findChild<QScrollArea*>()) {
                         défile = d->verticalScrollBar()->maximum() > 0;
+                        texteEnVue = f->rect().contains(QRect(d->mapTo(f, QPoint()), d->size()));
+                    }
                     if (const auto* l = f->findChild<QLabel*>(QStringLiteral("texte")))
                         texte = l->text();
                 }
@@ -364,6 +366,7 @@ TEST_F(Logiciels, RappelTenantDansLaZoneDeTravail)
 
         EXPECT_TRUE(zone.contains(cadre)) << c.programmes << " " << cadre.y() << "+" << cadre.height();
         EXPECT_TRUE(okEnVue) << c.programmes;
+        EXPECT_TRUE(texteEnVue) << c.programmes;
         EXPECT_EQ(défile, c.défile) << c.programmes;
         EXPECT_TRUE(texte.endsWith(
             QStringLiteral("Le jeu numéro %1, édition révisée : version 1.00 du 01/04/2007\r\n").arg(c.programmes - 1)))
