@@ -9,8 +9,10 @@
 
 ClientHttp::ClientHttp(QObject* parent) : QObject(parent)
 {
-    minuteur_.setSingleShot(true);
-    connect(&minuteur_, &QTimer::timeout, this, [this] { interrompre(IssueHttp::DélaiDépassé); });
+    for (QTimer* m : {&minuteur_, &minuteurTotal_}) {
+        m->setSingleShot(true);
+        connect(m, &QTimer::timeout, this, [this] { interrompre(IssueHttp::DélaiDépassé); });
+    }
 }
 
 ClientHttp::~ClientHttp()
@@ -27,7 +29,7 @@ bool ClientHttp::AdresseAcceptée(const QUrl& adresse)
     return adresse.isValid() && (schéma == u"http" || schéma == u"https") && !adresse.host().isEmpty();
 }
 
-void ClientHttp::Lancer(const QUrl& adresse, int délaiMs)
+void ClientHttp::Lancer(const QUrl& adresse, int délaiMs, int délaiTotalMs)
 {
     Annuler();
     réponse_ = RéponseHttp{};
@@ -44,6 +46,7 @@ void ClientHttp::Lancer(const QUrl& adresse, int délaiMs)
     requête.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     requête.setRawHeader("Accept", "text/html, application/xhtml+xml;q=0.9, */*;q=0.1");
     envoi_ = gestionnaire_.get(requête);
+    envoi_->setReadBufferSize(TamponLectureHttp);
     // Every sign of life from the server gives it the whole time-out again.
     auto relancer = [this, délaiMs] { minuteur_.start(délaiMs); };
     connect(envoi_, &QNetworkReply::metaDataChanged, this, relancer);
@@ -56,6 +59,7 @@ void ClientHttp::Lancer(const QUrl& adresse, int délaiMs)
     });
     connect(envoi_, &QNetworkReply::finished, this, &ClientHttp::finir);
     relancer();
+    minuteurTotal_.start(délaiTotalMs);
 }
 
 void ClientHttp::Annuler() { interrompre(IssueHttp::Annulée); }
@@ -83,6 +87,7 @@ void ClientHttp::finir()
     if (!envoi_)
         return;
     minuteur_.stop();
+    minuteurTotal_.stop();
     if (!issueImposée_ && envoi_->error() == QNetworkReply::NoError)
         lire();
     QNetworkReply* envoi = envoi_;
@@ -95,7 +100,9 @@ void ClientHttp::finir()
     const bool statutRéussi = réponse_.statut >= 200 && réponse_.statut <= 299;
 
     if (issueImposée_) {
-        réponse_.issue = *issueImposée_;
+        // A page cut at the cap is a page only when its answer said so: an error page is no page,
+        // however long.
+        réponse_.issue = *issueImposée_ == IssueHttp::Réussie && !statutRéussi ? IssueHttp::StatutHttp : *issueImposée_;
     } else {
         switch (envoi->error()) {
         case QNetworkReply::NoError: réponse_.issue = statutRéussi ? IssueHttp::Réussie : IssueHttp::StatutHttp; break;

@@ -2,10 +2,14 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
+#include "platform/BoitesMessages.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
+#include "platform/Registre.h"
+#include "updates/FenetreRappel.h"
 
 #include <QHash>
+#include <QtDebug>
 
 const QString CléSérie = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor");
 const QString CléMisesAJour = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\Updates");
@@ -26,6 +30,39 @@ QDate LireDate(const QString& texte)
 bool LireVersionSousClé(const RegistreLu& registre, const QString& nom, QString& version)
 {
     return registre.LireValeur(CléSérie + QStringLiteral("\\") + nom, QStringLiteral("version"), version) == 0;
+}
+
+const QStringList PartiesMisesAJour = {QStringLiteral("Software"), QStringLiteral("Calvenor"),
+                                       QStringLiteral("Updates")};
+
+// How many names the Updates key holds. The store lists no values: they are counted in the key's
+// section of the hive as the store writes it, one line per value.
+int NomsDansMisesAJour(const Registre::Contenu& ruche)
+{
+    const QByteArray texte = ruche.Texte();
+    const QString entête = u'[' + CléMisesAJour + u']';
+    int noms = 0;
+    bool dansLaClé = false;
+    for (const QByteArray& ligne : texte.split('\n')) {
+        if (ligne.startsWith('['))
+            dansLaClé = QString::fromUtf8(ligne).compare(entête, Qt::CaseInsensitive) == 0;
+        else if (dansLaClé && ligne.startsWith('"'))
+            ++noms;
+    }
+    return noms;
+}
+
+// Whether writing `nom` may add a name to Updates. The reader looks a name up without its outer
+// spaces and the writer may store it either way: a name is old only when found both ways, so
+// that the count never falls short.
+bool NomNouveau(const Registre::Contenu& ruche, const QString& nom)
+{
+    qsizetype début = 0, fin = nom.size();
+    while (début < fin && nom[début] == u' ')
+        ++début;
+    while (fin > début && nom[fin - 1] == u' ')
+        --fin;
+    return !ruche.Lire(PartiesMisesAJour, nom) || !ruche.Lire(PartiesMisesAJour, nom.mid(début, fin - début));
 }
 
 }   // namespace
@@ -153,6 +190,8 @@ void SynchroniserMisesAJour(Etat& e)
 {
     CréerClé(CléMisesAJour);
     const RegistreLu registre;
+    const std::shared_ptr<const Registre::Contenu> ruche = Registre::Charger(Registre::Ruche::CurrentUser);
+    int noms = ruche ? NomsDansMisesAJour(*ruche) : 0;
     QList<QPair<QString, QString>> àEcrire;
     // What this loop has written so far, by the registry's case-insensitive names: a later entry
     // reads it as it would read the stored value (255 characters at most).
@@ -170,14 +209,21 @@ void SynchroniserMisesAJour(Etat& e)
         QString v;
         if (lire(l.Nom, v) && !PlusRécente(l.VersionConnue, v)) {
             l.VersionConnue = v;
-        } else {
-            àEcrire.append({l.Nom, l.VersionConnue});
-            écrits.insert(l.Nom.toCaseFolded(), l.VersionConnue);
+            continue;
         }
+        const QString plié = l.Nom.toCaseFolded();
+        if (!écrits.contains(plié) && (!ruche || NomNouveau(*ruche, l.Nom))) {
+            if (noms >= NbMaxNomsMisesAJour)
+                continue;
+            ++noms;
+        }
+        àEcrire.append({l.Nom, l.VersionConnue});
+        écrits.insert(plié, l.VersionConnue);
     }
-    // Every value in one rewrite of the shared file.
-    if (!àEcrire.isEmpty())
-        EcrireValeursRegistre(CléMisesAJour, àEcrire);
+    // Every value in one rewrite of the shared file. A failure changes nothing for the user: the
+    // list keeps its versions for this run.
+    if (!àEcrire.isEmpty() && EcrireValeursRegistre(CléMisesAJour, àEcrire) != 0)
+        qWarning() << "Clé Updates non écrite :" << àEcrire.size() << "valeurs";
 }
 
 void AfficherMisesAJour(Etat& e)
@@ -208,5 +254,13 @@ void AfficherMisesAJour(Etat& e)
             texte += e.SautLigne;
         }
     }
+    // A page may list a thousand programs, more than a message box can show: this message is
+    // shown by the reminder's own window, which fits the work area. Whoever answers messages
+    // instead of the user still gets it as a message.
+    InstallerAfficheurMessages([](const MessageAffiché& m, QWidget* parent) {
+        InstallerBoîtesMessages();   // this message only
+        return AfficherFenêtreRappel(m, parent);
+    });
     Message(texte, IcôneMessage::Information, BoutonsMessage::OK, Texte(e, 124));
+    InstallerBoîtesMessages();
 }

@@ -11,6 +11,11 @@
 extern const QString CléSérie;
 extern const QString CléMisesAJour;
 
+// Once Updates holds this many names no new name is added to it (those it holds are still
+// updated): version pages would otherwise fill the series' shared registry file, check after
+// check, past the size its reader accepts.
+constexpr int NbMaxNomsMisesAJour = 1000;
+
 // "No date" (01/01/1900) and the zero date of an entry taken from the resources, earlier than
 // every other date.
 QDate DateVide();
@@ -25,7 +30,8 @@ void ConstruireListeLogiciels(Etat& e);
 // Takes stock of the series' programs installed here (the subkeys of the series key).
 void RecenserLogicielsInstallés(Etat& e);
 
-// Leaves the list and the Updates key each holding the greater of their two versions.
+// Leaves the list and the Updates key each holding the greater of their two versions; an entry
+// that Updates has no room for keeps its version in the list alone.
 void SynchroniserMisesAJour(Etat& e);
 
 // The news reminder: the invitation to the maker's site and the programs that are new.

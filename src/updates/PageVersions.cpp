@@ -5,6 +5,8 @@
 #include "platform/Horloge.h"
 #include "updates/Logiciels.h"
 
+#include <QUrl>
+
 const QString ValeurAdressePageVersions = QStringLiteral("adresse de la page des versions");
 const QString ValeurDélaiPageVersions = QStringLiteral("délai de la page des versions");
 const QString AdressePageVersionsParDéfaut = QStringLiteral("http://www.example.org/calvenor/jeux/listejeux.htm");
@@ -40,6 +42,26 @@ int DélaiPageVersionsMs()
         return DélaiPageVersionsParDéfautMs;
     return secondes * 1000 >= DélaiPageVersionsMaxMs ? DélaiPageVersionsMaxMs
                                                      : qMax(1, static_cast<int>(secondes * 1000));
+}
+
+int DélaiTotalPageVersionsMs(int délaiMs)
+{
+    return qMax(DélaiTotalPageVersionsMinMs, FacteurDélaiTotalPageVersions * délaiMs);
+}
+
+QString AdresseMontrée(const QString& texte)
+{
+    const QUrl adresse(texte, QUrl::StrictMode);
+    if (adresse.isValid() && !adresse.host().isEmpty())
+        return adresse.toDisplayString(QUrl::RemoveUserInfo);
+    // An address that does not read: whatever stands between "//" (or the scheme's colon) and
+    // the last "@" may be a user name and a password.
+    const qsizetype barres = texte.indexOf(QStringLiteral("//"));
+    const qsizetype début = barres >= 0 ? barres + 2 : texte.indexOf(u':') + 1;
+    const qsizetype arobase = texte.lastIndexOf(u'@');
+    if (arobase < début)
+        return texte;
+    return texte.left(début) + texte.mid(arobase + 1);
 }
 
 bool EstPageHtml(const QByteArray& typeContenu, const QByteArray& corps)

@@ -16,6 +16,10 @@ extern const QString ValeurDélaiPageVersions;     // "délai de la page des ver
 extern const QString AdressePageVersionsParDéfaut;
 constexpr int DélaiPageVersionsParDéfautMs = 15000;
 constexpr int DélaiPageVersionsMaxMs = 600000;
+// The whole read may last this many times the silence delay, and never less than a minute: a
+// server that sends a byte now and then is not waited for forever.
+constexpr int FacteurDélaiTotalPageVersions = 4;
+constexpr int DélaiTotalPageVersionsMinMs = 60000;
 
 // No page may bloat the list or the registry: longer fields and further entries are ignored.
 constexpr int LongueurMaxChampVersion = 200;
@@ -34,6 +38,13 @@ QString AdressePageVersions();
 // The setting in milliseconds, or the default when it is absent or not a positive number
 // of seconds ("0.5" and "0,5" both read); at most ten minutes.
 int DélaiPageVersionsMs();
+
+// The limit of the whole read for a silence delay of `délaiMs`.
+int DélaiTotalPageVersionsMs(int délaiMs);
+
+// The address as it may be shown: without the user name and password it may carry, whether or
+// not it reads as an address.
+QString AdresseMontrée(const QString& texte);
 
 // An answer is a web page when its Content-Type says HTML (or XHTML), or, without one, when its
 // body holds no NUL byte.

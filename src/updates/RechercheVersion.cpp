@@ -66,7 +66,7 @@ struct PointeurOccupé {
 
 // Reads the page under the progress window; the window closes itself when the fetch ends, and
 // Annuler, Escape or closing it ends the fetch at once.
-RéponseHttp LirePage(const QUrl& adresse, int délaiMs, QWidget* parent)
+RéponseHttp LirePage(const QUrl& adresse, const QString& adresseMontrée, int délaiMs, QWidget* parent)
 {
     ClientHttp client;
     QDialog fenêtre(parent);
@@ -76,7 +76,7 @@ RéponseHttp LirePage(const QUrl& adresse, int délaiMs, QWidget* parent)
     fenêtre.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* invite = new QLabel(QStringLiteral("Lecture de la page des versions de la collection :"), &fenêtre);
-    auto* lienPage = new QLabel(adresse.toDisplayString(), &fenêtre);
+    auto* lienPage = new QLabel(adresseMontrée, &fenêtre);
     lienPage->setObjectName(QStringLiteral("adresse"));
     lienPage->setTextFormat(Qt::PlainText);
     lienPage->setWordWrap(true);
@@ -105,7 +105,9 @@ RéponseHttp LirePage(const QUrl& adresse, int délaiMs, QWidget* parent)
             fenêtre.accept();
     });
     // Started from the window's own event loop, so that the end can never come before it runs.
-    QTimer::singleShot(0, &client, [&client, adresse, délaiMs] { client.Lancer(adresse, délaiMs); });
+    QTimer::singleShot(0, &client, [&client, adresse, délaiMs] {
+        client.Lancer(adresse, délaiMs, DélaiTotalPageVersionsMs(délaiMs));
+    });
 
     {
         PointeurOccupé occupé;
@@ -121,8 +123,7 @@ void RechercherMisesAJour(Etat& e, QWidget* parent)
 {
     const QString texteAdresse = AdressePageVersions();
     const QUrl adresse(texteAdresse, QUrl::StrictMode);
-    // Shown without the password an address may carry.
-    const QString adresseMontrée = adresse.isValid() ? adresse.toDisplayString() : texteAdresse;
+    const QString adresseMontrée = AdresseMontrée(texteAdresse);
     if (!ClientHttp::AdresseAcceptée(adresse)) {
         RéponseHttp refus;
         refus.issue = IssueHttp::AdresseInvalide;
@@ -130,7 +131,7 @@ void RechercherMisesAJour(Etat& e, QWidget* parent)
         return;
     }
 
-    const RéponseHttp réponse = LirePage(adresse, DélaiPageVersionsMs(), parent);
+    const RéponseHttp réponse = LirePage(adresse, adresseMontrée, DélaiPageVersionsMs(), parent);
     if (réponse.issue != IssueHttp::Réussie) {
         SignalerEchec(e, Raison(réponse), adresseMontrée, parent);
         return;

@@ -1,10 +1,13 @@
 // The HTTP client against a real server on 127.0.0.1: what it brings back, how each failure is
-// named, redirects, the size cap; and the character set of a page.
+// named, redirects, the size cap, servers that never stop sending; and the character set of a page.
 #include "ServeurHttpLocal.h"
+#include "ServeurSansFin.h"
 
 #include "platform/ClientHttp.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -35,14 +38,20 @@ QSslConfiguration ConfigurationServeurTls()
     return c;
 }
 
-RéponseHttp Lire(const QString& adresse, int délaiMs = 10000)
+// Far above what any of these fetches takes: only a fetch that would never end reaches it.
+constexpr int DélaiTotalLarge = 60000;
+
+RéponseHttp Lire(const QString& adresse, int délaiMs = 10000, int délaiTotalMs = DélaiTotalLarge)
 {
     ClientHttp client;
     bool fini = false;
     QObject::connect(&client, &ClientHttp::fini, [&fini] { fini = true; });
-    client.Lancer(QUrl(adresse), délaiMs);
+    client.Lancer(QUrl(adresse), délaiMs, délaiTotalMs);
     EXPECT_TRUE(AttendreQue([&fini] { return fini; })) << qPrintable(adresse);
     EXPECT_FALSE(client.EnCours());
+    // The reply is gone once its deletion has run: nothing of the fetch is left reading.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(client.findChildren<QNetworkReply*>().isEmpty()) << qPrintable(adresse);
     return client.Réponse();
 }
 
@@ -94,7 +103,7 @@ TEST(ClientHttp, AnnulerArreteAussitot)
     ClientHttp client;
     int fins = 0;
     QObject::connect(&client, &ClientHttp::fini, [&fins] { ++fins; });
-    client.Lancer(QUrl(serveur.Adresse(QStringLiteral("/muette"))), 60000);
+    client.Lancer(QUrl(serveur.Adresse(QStringLiteral("/muette"))), 60000, DélaiTotalLarge);
     ASSERT_TRUE(AttendreQue([&serveur] { return !serveur.Demandes().isEmpty(); }));
     EXPECT_TRUE(client.EnCours());
     client.Annuler();
@@ -171,6 +180,55 @@ TEST(ClientHttp, PageLueDansSonPremierMio)
     r = Lire(serveur.Adresse(QStringLiteral("/juste")));
     EXPECT_EQ(r.issue, IssueHttp::Réussie);
     EXPECT_EQ(r.corps.size(), TailleMaxPageWeb);
+}
+
+TEST(ClientHttp, PageDErreurJamaisLueCommeUnePage)
+{
+    // Long enough to reach the cap: an error page cut there is still an error.
+    QByteArray longue(2 * TailleMaxPageWeb, ' ');
+    longue.replace(0, 40, "<!--mirabelle#1.00#01/04/2007#Mirabelle-->");
+    ServeurHttpLocal serveur;
+    for (const int statut : {404, 500}) {
+        serveur.Définir(QStringLiteral("/erreur"), {statut, {{"Content-Type", "text/html"}}, longue, false});
+        const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/erreur")));
+        EXPECT_EQ(r.issue, IssueHttp::StatutHttp) << statut;
+        EXPECT_EQ(r.statut, statut);
+        EXPECT_TRUE(r.corps.isEmpty()) << statut;
+    }
+}
+
+TEST(ClientHttp, FluxSansFinLuJusquAuPlafondPuisCoupe)
+{
+    ServeurSansFin serveur(ServeurSansFin::Débit::Flot);
+    ASSERT_TRUE(serveur.EnService());
+    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_TRUE(r.tronquée);
+    EXPECT_EQ(r.corps.size(), TailleMaxPageWeb);
+    // The connection is closed, not left to go on filling a buffer.
+    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
+}
+
+TEST(ClientHttp, GoutteAGoutteArreteeParLaLimiteTotale)
+{
+    ServeurSansFin serveur(ServeurSansFin::Débit::Goutte);
+    ASSERT_TRUE(serveur.EnService());
+    // Each byte comes well within the silence delay: only the overall limit can end the fetch.
+    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")), 60000, 500);
+    EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé);
+    EXPECT_TRUE(r.corps.isEmpty());
+    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
+}
+
+TEST(ClientHttp, AnnulerFermeLaConnexion)
+{
+    ServeurSansFin serveur(ServeurSansFin::Débit::Goutte);
+    ClientHttp client;
+    client.Lancer(QUrl(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm"))), 60000, DélaiTotalLarge);
+    ASSERT_TRUE(AttendreQue([&serveur] { return serveur.OctetsEnvoyés() > 0; }));
+    client.Annuler();
+    EXPECT_EQ(client.Réponse().issue, IssueHttp::Annulée);
+    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
 }
 
 TEST(DecoderPageWeb, JeuDeCaracteres)

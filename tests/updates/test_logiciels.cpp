@@ -4,7 +4,17 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
+#include "platform/Registre.h"
+#include "updates/FenetreRappel.h"
 #include "updates/Logiciels.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -283,4 +293,83 @@ TEST_F(Logiciels, EntréeSansDateNiVersionDansLeRappel)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].texte,
               entêteNouveautés() + ligne(QStringLiteral("quirolane"), QStringLiteral("2.00"), QString()));
+}
+
+TEST_F(Logiciels, EcritureRefuséeNotéeAuJournalSansMessage)
+{
+    // A shared file grown past what its reader accepts: Updates cannot be written.
+    QFile fichier(QDir(dossierRegistre).filePath(QStringLiteral("HKEY_CURRENT_USER.reg")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("; " + QByteArray(Registre::TailleMaxFichier, 'x') + "\n");
+    fichier.close();
+    static QStringList journal;
+    journal.clear();
+    const QtMessageHandler avant =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg)
+                journal << m;
+        });
+    ConstruireListeLogiciels(*etat);
+    qInstallMessageHandler(avant);
+
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(etat->ListeLogiciels.size(), 11);
+    EXPECT_EQ(journal.filter(QStringLiteral("Updates")).size(), 1) << qPrintable(journal.join(u'\n'));
+}
+
+TEST_F(Logiciels, RappelTenantDansLaZoneDeTravail)
+{
+    // A work area under a top panel, smaller than the screen.
+    const QRect zone(0, 40, 1024, 700);
+    FixerEcran([zone] { return InfosEcran{1024, 768, 32, zone}; });
+    // The real window this time: what the user would see.
+    InstallerRépondeurMessages({});
+    struct Cas {
+        int programmes;
+        bool défile;
+    };
+    for (const Cas c : {Cas{1000, true}, Cas{3, false}}) {
+        etat->ListeLogiciels.clear();
+        for (int k = 0; k < c.programmes; ++k) {
+            TypeLogiciel l;
+            l.Nom = QStringLiteral("jeu%1").arg(k);
+            l.Titre = QStringLiteral("Le jeu numéro %1, édition révisée").arg(k);
+            l.VersionConnue = QStringLiteral("1.00");
+            l.DateConnue = QDate(2007, 4, 1);
+            etat->ListeLogiciels.push_back(l);
+        }
+        QRect cadre;
+        bool okEnVue = false, texteEnVue = false, défile = false;
+        QString texte;
+        // Runs once the window's own loop has started, the window shown.
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* f = qobject_cast<QDialog*>(w);
+                if (!f || !f->isVisible())
+                    continue;
+                if (f->objectName() == QString::fromLatin1(NomFenêtreRappel)) {
+                    cadre = f->frameGeometry();
+                    for (QPushButton* b : f->findChildren<QPushButton*>())
+                        if (b->text() == QStringLiteral("OK"))
+                            okEnVue = b->isVisible() && f->rect().contains(QRect(b->mapTo(f, QPoint()), b->size()));
+                    if (const auto* d = f->findChild<QScrollArea*>()) {
+                        défile = d->verticalScrollBar()->maximum() > 0;
+                        texteEnVue = f->rect().contains(QRect(d->mapTo(f, QPoint()), d->size()));
+                    }
+                    if (const auto* l = f->findChild<QLabel*>(QStringLiteral("texte")))
+                        texte = l->text();
+                }
+                f->reject();
+            }
+        });
+        AfficherMisesAJour(*etat);
+
+        EXPECT_TRUE(zone.contains(cadre)) << c.programmes << " " << cadre.y() << "+" << cadre.height();
+        EXPECT_TRUE(okEnVue) << c.programmes;
+        EXPECT_TRUE(texteEnVue) << c.programmes;
+        EXPECT_EQ(défile, c.défile) << c.programmes;
+        EXPECT_TRUE(texte.endsWith(
+            QStringLiteral("Le jeu numéro %1, édition révisée : version 1.00 du 01/04/2007\r\n").arg(c.programmes - 1)))
+            << c.programmes;
+    }
 }

@@ -184,6 +184,24 @@ TEST(EstPageHtml, SelonLeTypeOuLeContenu)
         EXPECT_EQ(EstPageHtml(c.type, c.corps), c.html) << c.type << " " << c.corps.constData();
 }
 
+TEST(AdresseMontrée, JamaisUnNomNiUnMotDePasse)
+{
+    const QPair<const char*, const char*> cas[] = {
+        {"http://127.0.0.1:8765/jeux/listejeux.htm", "http://127.0.0.1:8765/jeux/listejeux.htm"},
+        {"https://lea:MotDePasse@www.example.org/jeux/listejeux.htm", "https://www.example.org/jeux/listejeux.htm"},
+        {"http://lea@www.example.org/jeux/listejeux.htm", "http://www.example.org/jeux/listejeux.htm"},
+        // Addresses that do not read: the text up to the last "@" goes all the same.
+        {"http://lea:MotDePasse@bad host/jeux/listejeux.htm", "http://bad host/jeux/listejeux.htm"},
+        {"http://lea:Mot@De@Passe@www.example.org/", "http://www.example.org/"},
+        {"http://lea:Mot/De/Passe@www.example.org/", "http://www.example.org/"},
+        {"ftp:lea:MotDePasse@serveur", "ftp:serveur"},
+        {"lea:MotDePasse@serveur", "lea:serveur"},
+        {"pas une adresse", "pas une adresse"},
+    };
+    for (const auto& [texte, montrée] : cas)
+        EXPECT_EQ(AdresseMontrée(QString::fromUtf8(texte)), QString::fromUtf8(montrée)) << texte;
+}
+
 class RéglagesPageVersions : public FixtureValdorine {
 protected:
     const QString clé = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\torvane");

@@ -3,10 +3,14 @@
 // with its message, nothing merged and the registry as it was.
 #include "Fixture.h"
 #include "ServeurHttpLocal.h"
+#include "ServeurSansFin.h"
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
+#include "platform/ClientHttp.h"
 #include "platform/CodePage.h"
+#include "platform/Registre.h"
+#include "updates/FenetreRappel.h"
 #include "updates/Logiciels.h"
 #include "updates/PageVersions.h"
 #include "updates/RechercheVersion.h"
@@ -15,8 +19,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMap>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -49,6 +53,7 @@ protected:
     QStringList fenêtres;
     bool pointeurOccupé = false;
     bool annulerAuLieuDAttendre = false;
+    std::function<bool()> pageDemandée;   // what Annuler waits for
 
     // Also run again inside a test, between the cases of a table: each case starts afresh.
     void SetUp() override
@@ -57,6 +62,7 @@ protected:
         messages.clear();
         fenêtres.clear();
         annulerAuLieuDAttendre = false;
+        pageDemandée = [this] { return !serveur.Demandes().isEmpty(); };
         FixtureValdorine::SetUp();
         QDir(dossierRegistre).removeRecursively();
         QDir().mkpath(dossierRegistre);
@@ -75,7 +81,7 @@ protected:
             pointeurOccupé =
                 QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
             if (annulerAuLieuDAttendre) {
-                ASSERT_TRUE(AttendreQue([this] { return !serveur.Demandes().isEmpty(); }));
+                ASSERT_TRUE(AttendreQue(pageDemandée));
                 for (QPushButton* b : d.findChildren<QPushButton*>())
                     if (b->text() == QStringLiteral("Annuler"))
                         b->click();
@@ -301,6 +307,15 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
              return serveur.Adresse(QStringLiteral("/panne"));
          },
          "le serveur a répondu par l'erreur 503.", true},
+        {"page d'erreur plus longue que ce qui est lu",
+         [this] {
+             QByteArray corps;
+             while (corps.size() < 2 * TailleMaxPageWeb)
+                 corps += "<!--mirabelle#1.00#01/04/2007#Mirabelle--><!--ardelis#9.99#01/04/2007#Ardelis-->\n";
+             serveur.Définir(QStringLiteral("/jeux/absente.htm"), {404, {{"Content-Type", "text/html"}}, corps, false});
+             return serveur.Adresse(QStringLiteral("/jeux/absente.htm"));
+         },
+         "elle n'existe pas sur le serveur (erreur 404).", true},
         {"connexion refusée",
          [] { return QStringLiteral("http://127.0.0.1:%1/jeux/listejeux.htm").arg(ServeurHttpLocal::PortFermé()); },
          "le serveur a refusé la connexion.", true},
@@ -361,19 +376,23 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
 
 TEST_F(RechercheVersion, AnnulerArrêteLaLecture)
 {
-    serveur.Muette(QStringLiteral("/muette"));
-    adresse(serveur.Adresse(QStringLiteral("/muette")));
+    // A server that goes on sending a byte now and then: only Annuler can end the reading.
+    ServeurSansFin goutte(ServeurSansFin::Débit::Goutte);
+    adresse(goutte.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+    pageDemandée = [&goutte] { return goutte.OctetsEnvoyés() > 0; };
     const auto listeAvant = etat->ListeLogiciels;
     const auto registreAvant = registre();
     annulerAuLieuDAttendre = true;
 
-    RechercherMisesAJour(*etat, nullptr);   // the default 15 s time-out would fail the wait
+    RechercherMisesAJour(*etat, nullptr);
 
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].texte.startsWith(
         QStringLiteral("La page des versions n'a pas pu être lue : la recherche a été annulée.")));
     EXPECT_TRUE(MêmesLogiciels(etat->ListeLogiciels, listeAvant));
     EXPECT_EQ(registre(), registreAvant);
+    // The connection is closed, not left reading behind the closed window.
+    EXPECT_TRUE(AttendreQue([&goutte] { return goutte.Fermetures() == 1; }));
 }
 
 TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
@@ -383,39 +402,114 @@ TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
                  "text/html; charset=utf-8");
     adresse(serveur.Adresse(QStringLiteral("/page.htm")));
 
-    // The real message box this time: what the user would read.
+    // The real reminder this time: what the user would read.
     InstallerRépondeurMessages({});
-    QString texteLu;
+    QString texteLu, fenêtreVue;
     Qt::TextFormat format = Qt::RichText;
     QTimer guetteur;
     QObject::connect(&guetteur, &QTimer::timeout, [&] {
-        auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boîte)
+        auto* fenêtre = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!fenêtre || fenêtre->objectName() == QString::fromLatin1(NomFenêtreRechercheVersion))
             return;
-        if (const auto* étiquette = boîte->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        fenêtreVue = fenêtre->objectName();
+        if (const auto* étiquette = fenêtre->findChild<QLabel*>(QStringLiteral("texte"))) {
             texteLu = étiquette->text();
             format = étiquette->textFormat();
         }
-        boîte->accept();
+        fenêtre->accept();   // whatever opened, so that a failure cannot hang the test
     });
     guetteur.start(20);
 
     RechercherMisesAJour(*etat, nullptr);
 
+    EXPECT_EQ(fenêtreVue, QString::fromLatin1(NomFenêtreRappel));
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(texteLu.contains(titre + QStringLiteral(" : version 1.00 du 01/04/2007"))) << qPrintable(texteLu);
 }
 
 TEST_F(RechercheVersion, MotDePasseDeLAdresseJamaisMontré)
 {
-    const QString a = serveur.Adresse(QStringLiteral("/absente.htm"))
-                          .replace(QStringLiteral("://"), QStringLiteral("://moi:secret@"));
-    adresse(a);
-    RechercherMisesAJour(*etat, nullptr);
-    ASSERT_EQ(fenêtres.size(), 1);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_FALSE(fenêtres[0].contains(QStringLiteral("secret"))) << qPrintable(fenêtres[0]);
-    EXPECT_FALSE(messages[0].texte.contains(QStringLiteral("secret"))) << qPrintable(messages[0].texte);
-    EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("Adresse : http://moi@127.0.0.1:")))
-        << qPrintable(messages[0].texte);
+    struct Cas {
+        QString adresse;
+        QString montrée;
+        bool fenêtre;   // the progress window opened
+    };
+    const QString page = serveur.Adresse(QStringLiteral("/absente.htm"));
+    const Cas cas[] = {
+        {QString(page).replace(QStringLiteral("://"), QStringLiteral("://lea:MotDePasse@")), page, true},
+        // Not an address at all: shown as it stands, less what may be a name and a password.
+        {QStringLiteral("http://lea:MotDePasse@bad host/jeux/listejeux.htm"),
+         QStringLiteral("http://bad host/jeux/listejeux.htm"), false},
+    };
+    for (const Cas& c : cas) {
+        TearDown();
+        SetUp();
+        adresse(c.adresse);
+        RechercherMisesAJour(*etat, nullptr);
+        ASSERT_EQ(fenêtres.size(), c.fenêtre ? 1 : 0) << qPrintable(c.adresse);
+        ASSERT_EQ(messages.size(), 1) << qPrintable(c.adresse);
+        for (const QString& vu : fenêtres + QStringList{messages[0].texte}) {
+            EXPECT_FALSE(vu.contains(QStringLiteral("MotDePasse"))) << qPrintable(vu);
+            EXPECT_FALSE(vu.contains(QStringLiteral("lea"))) << qPrintable(vu);
+        }
+        EXPECT_TRUE(messages[0].texte.contains(QStringLiteral("Adresse : ") + c.montrée + etat->SautLigne))
+            << qPrintable(messages[0].texte);
+    }
+}
+
+TEST_F(RechercheVersion, PagesDeNomsNouveauxSansFinRegistreToujoursLisible)
+{
+    // Each check brings 1,000 programs never seen, with names and versions as long as a page
+    // may give them: without a bound the shared file would outgrow its reader in a few checks.
+    constexpr int Vérifications = 20;
+    const QString cléProgramme = CléSérie + QStringLiteral("\\torvane");
+    ASSERT_EQ(EcrireValeurRegistre(cléProgramme, QStringLiteral("joueur"), QStringLiteral("Léa")), 0);
+    auto nom = [](int vérification, int k) {
+        return QStringLiteral("jeu-%1-%2-").arg(vérification).arg(k).leftJustified(LongueurMaxChampVersion, u'x');
+    };
+    const QString version = QStringLiteral("1.").leftJustified(LongueurMaxChampVersion, u'0');
+    const QString plusRécente = QStringLiteral("2.").leftJustified(LongueurMaxChampVersion, u'0');
+    QStringList envoyés;
+    for (int v = 0; v < Vérifications; ++v) {
+        QString page = QStringLiteral("<html>\n");
+        for (int k = 0; k < NbMaxEntréesPageVersions; ++k) {
+            // The last check also brings a newer version of a program of the first.
+            const bool relu = v == Vérifications - 1 && k == 0;
+            const QString n = relu ? nom(0, 0) : nom(v, k);
+            page += QStringLiteral("<!--%1#%2#01/04/2007#Jeu-->\n").arg(n, relu ? plusRécente : version);
+            envoyés << n;
+        }
+        serveur.Page(QStringLiteral("/jeux/listejeux.htm"), page.toUtf8(), "text/html; charset=utf-8");
+        adresse(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+        // Each check after a start of its own, as over weeks.
+        etat = std::make_unique<Etat>();
+        ChargerTextes(*etat);
+        ConstruireListeLogiciels(*etat);
+        RecenserLogicielsInstallés(*etat);
+        for (const TypeLogiciel& l : etat->ListeLogiciels)
+            envoyés << l.Nom;
+        RechercherMisesAJour(*etat, nullptr);
+        ASSERT_EQ(messages.size(), 1) << v;
+        ASSERT_EQ(messages[0].titre, etat->Textes[124]) << v;
+        messages.clear();
+    }
+
+    const QFileInfo fichier(QDir(dossierRegistre).filePath(QStringLiteral("HKEY_CURRENT_USER.reg")));
+    EXPECT_LT(fichier.size(), Registre::TailleMaxFichier);
+    QString joueur;
+    EXPECT_EQ(LireValeurRegistre(cléProgramme, QStringLiteral("joueur"), joueur), 0);
+    EXPECT_EQ(joueur, QStringLiteral("Léa"));
+    // Updates full to its bound and no further; a program it holds still learns its new version.
+    const RegistreLu lu;
+    int noms = 0;
+    QSet<QString> vus;   // registry names compare without case: Torvane is torvane
+    for (const QString& n : envoyés) {
+        QString v;
+        if (!vus.contains(n.toCaseFolded()) && lu.LireValeur(CléMisesAJour, n, v) == 0)
+            ++noms;
+        vus.insert(n.toCaseFolded());
+    }
+    EXPECT_EQ(noms, NbMaxNomsMisesAJour);
+    EXPECT_EQ(Lu(nom(0, 0)), plusRécente);
+    EXPECT_EQ(Lu(nom(Vérifications - 1, 1)), QStringLiteral("<absent>"));
 }

@@ -1,0 +1,132 @@
+#pragma once
+// A hostile web server on 127.0.0.1, in a thread of its own so that it goes on sending while the
+// client's thread is busy: every request gets a 200 whose chunked body never ends, sent as fast
+// as the connection takes it (Flot) or one byte at a time (Goutte). It counts the requests and
+// the connections that the client closed, for a test to wait on.
+#include <QByteArray>
+#include <QHostAddress>
+#include <QSemaphore>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+class ServeurSansFin {
+public:
+    enum class Débit { Flot, Goutte };
+
+    explicit ServeurSansFin(Débit débit) : fil_(débit)
+    {
+        fil_.start();
+        fil_.prêt.acquire();
+    }
+    ~ServeurSansFin()
+    {
+        fil_.quit();
+        fil_.wait();
+    }
+    ServeurSansFin(const ServeurSansFin&) = delete;
+    ServeurSansFin& operator=(const ServeurSansFin&) = delete;
+
+    bool EnService() const { return fil_.port != 0; }
+    QString Adresse(const QString& chemin) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(fil_.port.load()).arg(chemin);
+    }
+    int Demandes() const { return fil_.demandes; }
+    int Fermetures() const { return fil_.fermetures; }   // connections ended by the client
+    qint64 OctetsEnvoyés() const { return fil_.envoyés; }
+
+private:
+    class Fil : public QThread {
+    public:
+        explicit Fil(Débit d) : débit(d) {}
+
+        const Débit débit;
+        QSemaphore prêt;
+        std::atomic<quint16> port{0};
+        std::atomic<int> demandes{0};
+        std::atomic<int> fermetures{0};
+        std::atomic<qint64> envoyés{0};
+
+    protected:
+        void run() override
+        {
+            QTcpServer serveur;
+            if (serveur.listen(QHostAddress::LocalHost, 0))
+                port = serveur.serverPort();
+            QObject::connect(&serveur, &QTcpServer::newConnection, &serveur, [this, &serveur] {
+                while (QTcpSocket* s = serveur.nextPendingConnection())
+                    accueillir(s);
+            });
+            prêt.release();
+            exec();
+        }
+
+    private:
+        // Enough queued in the socket to keep the connection full, no more: the server's own
+        // memory stays small whatever the client does.
+        static constexpr qint64 EnAttenteMax = 256 * 1024;
+        static constexpr int TailleMorceau = 64 * 1024;
+        static constexpr int IntervalleGoutteMs = 20;
+
+        struct Connexion {
+            QByteArray reçu;
+            bool répond = false;
+            bool fermée = false;
+        };
+
+        void accueillir(QTcpSocket* s)
+        {
+            auto c = std::make_shared<Connexion>();
+            auto* goutte = new QTimer(s);
+            auto finir = [this, s, goutte, c] {
+                if (c->fermée)
+                    return;
+                c->fermée = true;
+                ++fermetures;
+                goutte->stop();
+                s->deleteLater();
+            };
+            QObject::connect(s, &QTcpSocket::disconnected, s, finir);
+            QObject::connect(s, &QTcpSocket::errorOccurred, s, finir);
+
+            static const QByteArray morceau =
+                QByteArray::number(TailleMorceau, 16) + "\r\n" + QByteArray(TailleMorceau, 'a') + "\r\n";
+            auto remplir = [this, s, c] {
+                while (!c->fermée && s->state() == QAbstractSocket::ConnectedState
+                       && s->bytesToWrite() < EnAttenteMax) {
+                    s->write(morceau);
+                    envoyés += morceau.size();
+                }
+            };
+            QObject::connect(goutte, &QTimer::timeout, s, [this, s] {
+                s->write("1\r\na\r\n");
+                ++envoyés;
+            });
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, c, goutte, remplir] {
+                if (c->répond) {
+                    s->readAll();
+                    return;
+                }
+                c->reçu += s->readAll();
+                if (!c->reçu.contains("\r\n\r\n"))
+                    return;
+                c->répond = true;
+                ++demandes;
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nTransfer-Encoding: chunked\r\n\r\n");
+                if (débit == Débit::Flot) {
+                    QObject::connect(s, &QTcpSocket::bytesWritten, s, remplir);
+                    remplir();
+                } else {
+                    goutte->start(IntervalleGoutteMs);
+                }
+            });
+        }
+    };
+
+    Fil fil_;
+};
