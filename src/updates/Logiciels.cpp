@@ -2,14 +2,11 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
-#include "platform/BoitesMessages.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
 #include "platform/Registre.h"
-#include "updates/FenetreRappel.h"
 
 #include <QHash>
-#include <QtDebug>
 
 const QString CléSérie = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor");
 const QString CléMisesAJour = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor\\Updates");
@@ -220,10 +217,10 @@ void SynchroniserMisesAJour(Etat& e)
         àEcrire.append({l.Nom, l.VersionConnue});
         écrits.insert(plié, l.VersionConnue);
     }
-    // Every value in one rewrite of the shared file. A failure changes nothing for the user: the
-    // list keeps its versions for this run.
-    if (!àEcrire.isEmpty() && EcrireValeursRegistre(CléMisesAJour, àEcrire) != 0)
-        qWarning() << "Clé Updates non écrite :" << àEcrire.size() << "valeurs";
+    // Every value in one rewrite of the shared file. A failure (logged by the registry helper)
+    // changes nothing for the user: the list keeps its versions for this run.
+    if (!àEcrire.isEmpty())
+        EcrireValeursRegistre(CléMisesAJour, àEcrire);
 }
 
 void AfficherMisesAJour(Etat& e)
@@ -254,13 +251,7 @@ void AfficherMisesAJour(Etat& e)
             texte += e.SautLigne;
         }
     }
-    // A page may list a thousand programs, more than a message box can show: this message is
-    // shown by the reminder's own window, which fits the work area. Whoever answers messages
-    // instead of the user still gets it as a message.
-    InstallerAfficheurMessages([](const MessageAffiché& m, QWidget* parent) {
-        InstallerBoîtesMessages();   // this message only
-        return AfficherFenêtreRappel(m, parent);
-    });
+    // A thousand programs are more than a message box can show: the message boxes make such a
+    // text scroll inside a box that fits the work area.
     Message(texte, IcôneMessage::Information, BoutonsMessage::OK, Texte(e, 124));
-    InstallerBoîtesMessages();
 }

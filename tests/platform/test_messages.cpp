@@ -1,8 +1,11 @@
 // The message boxes of the program, shown for real.
+#include "platform/BoitesMessages.h"
+#include "platform/Ecran.h"
 #include "platform/Messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -40,4 +43,44 @@ TEST(Messages, UnNomOuUnCheminSAfficheEnTexteBrut)
               RéponseMessage::OK);
     EXPECT_EQ(affiché, texte);
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+// A question too tall for the work area scrolls inside a box that fits it; its answers stay.
+TEST(Messages, QuestionTropHauteDéfileDansLaZoneDeTravail)
+{
+    InstallerRépondeurMessages({});
+    const QRect zone(0, 40, 1024, 700);
+    FixerEcran([zone] { return InfosEcran{1024, 768, 32, zone}; });
+    QStringList lignes;
+    for (int i = 0; i < 500; ++i)
+        lignes << QStringLiteral("Ligne %1").arg(i);
+    QRect cadre;
+    QString nom;
+    QTimer veille;
+    const QDeadlineTimer plafond(60000);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        auto* boîte = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boîte) {
+            if (plafond.hasExpired()) {
+                ADD_FAILURE() << "no message box came";
+                veille.stop();
+            }
+            return;
+        }
+        veille.stop();
+        nom = boîte->objectName();
+        cadre = boîte->frameGeometry();
+        QAbstractButton* non = nullptr;
+        for (QAbstractButton* b : boîte->findChildren<QAbstractButton*>())
+            if (b->text() == QStringLiteral("Non"))
+                non = b;
+        non ? non->click() : boîte->reject();
+    });
+    veille.start(1);
+    const RéponseMessage réponse =
+        Message(lignes.join(u'\n'), IcôneMessage::Question, BoutonsMessage::OuiNon, QStringLiteral("Titre"));
+    FixerEcran({});
+    EXPECT_EQ(nom, QString::fromLatin1(NomBoîteDéfilante));
+    EXPECT_TRUE(zone.contains(cadre)) << cadre.y() << "+" << cadre.height();
+    EXPECT_EQ(réponse, RéponseMessage::Non);
 }

@@ -5,7 +5,7 @@
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
 #include "platform/Registre.h"
-#include "updates/FenetreRappel.h"
+#include "platform/BoitesMessages.h"
 #include "updates/Logiciels.h"
 
 #include <QApplication>
@@ -322,8 +322,9 @@ TEST_F(Logiciels, RappelTenantDansLaZoneDeTravail)
     // A work area under a top panel, smaller than the screen.
     const QRect zone(0, 40, 1024, 700);
     FixerEcran([zone] { return InfosEcran{1024, 768, 32, zone}; });
-    // The real window this time: what the user would see.
+    // The real boxes this time: what the user would see.
     InstallerRépondeurMessages({});
+    InstallerBoîtesMessages();
     struct Cas {
         int programmes;
         bool défile;
@@ -347,18 +348,24 @@ TEST_F(Logiciels, RappelTenantDansLaZoneDeTravail)
                 auto* f = qobject_cast<QDialog*>(w);
                 if (!f || !f->isVisible())
                     continue;
-                if (f->objectName() == QString::fromLatin1(NomFenêtreRappel)) {
-                    cadre = f->frameGeometry();
-                    for (QPushButton* b : f->findChildren<QPushButton*>())
-                        if (b->text() == QStringLiteral("OK"))
-                            okEnVue = b->isVisible() && f->rect().contains(QRect(b->mapTo(f, QPoint()), b->size()));
-                    if (const auto* d = f->findChild<QScrollArea*>()) {
-                        défile = d->verticalScrollBar()->maximum() > 0;
-                        texteEnVue = f->rect().contains(QRect(d->mapTo(f, QPoint()), d->size()));
-                    }
-                    if (const auto* l = f->findChild<QLabel*>(QStringLiteral("texte")))
-                        texte = l->text();
+                cadre = f->frameGeometry();
+                auto enVue = [f](const QWidget* x) {
+                    return x->isVisible() && f->rect().contains(QRect(x->mapTo(f, QPoint()), x->size()));
+                };
+                for (QPushButton* b : f->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("OK"))
+                        okEnVue = enVue(b);
+                const QLabel* l = f->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                if (l) {
+                    texteEnVue = enVue(l);
+                } else if (const auto* d = f->findChild<QScrollArea*>(); d && f->objectName() == NomBoîteDéfilante) {
+                    // A text too tall for a message box scrolls inside a box of its own.
+                    défile = d->verticalScrollBar()->maximum() > 0;
+                    texteEnVue = enVue(d);
+                    l = f->findChild<QLabel*>(QStringLiteral("texte"));
                 }
+                if (l)
+                    texte = l->text();
                 f->reject();
             }
         });

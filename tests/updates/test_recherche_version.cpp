@@ -10,7 +10,6 @@
 #include "platform/ClientHttp.h"
 #include "platform/CodePage.h"
 #include "platform/Registre.h"
-#include "updates/FenetreRappel.h"
 #include "updates/Logiciels.h"
 #include "updates/PageVersions.h"
 #include "updates/RechercheVersion.h"
@@ -402,17 +401,19 @@ TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
                  "text/html; charset=utf-8");
     adresse(serveur.Adresse(QStringLiteral("/page.htm")));
 
-    // The real reminder this time: what the user would read.
+    // The real message box this time: what the user would read.
     InstallerRépondeurMessages({});
-    QString texteLu, fenêtreVue;
+    QString texteLu;
     Qt::TextFormat format = Qt::RichText;
     QTimer guetteur;
     QObject::connect(&guetteur, &QTimer::timeout, [&] {
         auto* fenêtre = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!fenêtre || fenêtre->objectName() == QString::fromLatin1(NomFenêtreRechercheVersion))
             return;
-        fenêtreVue = fenêtre->objectName();
-        if (const auto* étiquette = fenêtre->findChild<QLabel*>(QStringLiteral("texte"))) {
+        const QLabel* étiquette = fenêtre->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!étiquette)   // the box of a text too tall for a message box
+            étiquette = fenêtre->findChild<QLabel*>(QStringLiteral("texte"));
+        if (étiquette) {
             texteLu = étiquette->text();
             format = étiquette->textFormat();
         }
@@ -422,7 +423,6 @@ TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
 
     RechercherMisesAJour(*etat, nullptr);
 
-    EXPECT_EQ(fenêtreVue, QString::fromLatin1(NomFenêtreRappel));
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(texteLu.contains(titre + QStringLiteral(" : version 1.00 du 01/04/2007"))) << qPrintable(texteLu);
 }
