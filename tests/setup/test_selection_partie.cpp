@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <deque>
+#include <sys/stat.h>
 
 namespace {
 
@@ -381,6 +382,64 @@ TEST_F(Sauvegarde, LesFichiersRefusésNeChangentRienEtRestentSurLeDisque)
         EXPECT_TRUE(Prendre(*etat) == avant) << c.quoi;
         EXPECT_EQ(etat->NumObjetCherché, cherché) << c.quoi;
         EXPECT_FALSE(etat->RésultatDialogue) << c.quoi << ": Annuler afterwards";
+    }
+}
+
+// A saved game listed as a file, then put in the place of something else before OK (another
+// program, or the player in a terminal): the resume answers at once with the usual refusal, and
+// neither the game in memory nor the folder changes.
+TEST_F(Sauvegarde, UnFichierSpécialÀLaPlaceDeLaPartieEstRefuséAussitôt)
+{
+    partieEnCours();
+    enregistrer(QStringLiteral("modèle"));
+    const QString tube = racine.filePath(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const QString dossierLié = racine.filePath(QStringLiteral("ailleurs"));
+    ASSERT_TRUE(QDir().mkpath(dossierLié));
+    struct Cas {
+        const char* quoi;
+        std::function<bool(const QString&)> poser;   // puts the special file at the path
+    };
+    const Cas cas[] = {
+        {"a named pipe", [](const QString& c) { return ::mkfifo(QFile::encodeName(c).constData(), 0600) == 0; }},
+        {"a link to a named pipe", [&](const QString& c) { return QFile::link(tube, c); }},
+        {"a link to /dev/zero", [](const QString& c) { return QFile::link(QStringLiteral("/dev/zero"), c); }},
+        {"a folder", [](const QString& c) { return QDir().mkdir(c); }},
+        {"a link to a folder", [&](const QString& c) { return QFile::link(dossierLié, c); }},
+    };
+    partieEnCours();
+    const Instantané avant = Prendre(*etat);
+    const QString x = dansSauvegarde(QStringLiteral("x.CAL"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ASSERT_TRUE(QFile::copy(dansSauvegarde(QStringLiteral("modèle.CAL")), x));
+        QStringList contenu;
+        messages.clear();
+        actions.push_back([&](SélectionPartie& s) {
+            const QList<QListWidgetItem*> trouvés = s.Fichier->findItems(QStringLiteral("x.CAL"), Qt::MatchExactly);
+            ASSERT_EQ(trouvés.size(), 1);
+            s.Fichier->setCurrentItem(trouvés.first());
+            ASSERT_TRUE(QFile::remove(x));
+            ASSERT_TRUE(c.poser(x));
+            contenu = QDir(dossierSauvegarde).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            s.BoutonOK->click();
+        });
+        etat->ModeDialogue = 2;
+        etat->ModeSélection = 4;
+        OuvrirSélectionPartie(*etat, f.get());
+        EXPECT_TRUE(restéOuvert);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].texte, texte(27));
+        EXPECT_EQ(messages[0].titre, QStringLiteral("Erreur de format"));
+        EXPECT_TRUE(Prendre(*etat) == avant);
+        EXPECT_EQ(QDir(dossierSauvegarde).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), contenu);
+        const QFileInfo resté(x);
+        EXPECT_TRUE(resté.isSymLink() || resté.exists()) << "still in its place";
+        EXPECT_FALSE(resté.isFile());
+        if (resté.isDir() && !resté.isSymLink())
+            QDir(x).removeRecursively();
+        else
+            QFile::remove(x);
     }
 }
 
