@@ -182,7 +182,7 @@ void PanneauParamétrage::RechargerParamétrage()
         return;
     e.ModeDialogue = DialogueCharger;
     e.ModeSélection = SélectionParamétrages;
-    OuvrirSélectionPartie(e, parent);
+    OuvrirSélectionPartie(e, parent, &écran);
     // Right after start-up no stage is on the map: show the rivers so that the set-up can be seen.
     if (e.CarteAffichée == 0)
         écran.PlacerMarqueursEtape(1);
@@ -381,7 +381,7 @@ void PanneauParamétrage::ValiderParamétrage()
             e.ModeDialogue =
                 issue == IssueValidation::EnregistrerSansScores ? DialogueEnregistrer : DialogueEnregistrerAvecScores;
             e.ModeSélection = SélectionParamétrages;
-            OuvrirSélectionPartie(e, parent);
+            OuvrirSélectionPartie(e, parent, &écran);
         } else if (issue == IssueValidation::FichierDeLancement) {
             EcrireValeurRegistre(CléProgramme, ValeurLancement, e.NomFichierParam);
         }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtDebug>
 
 namespace {
 
@@ -91,7 +92,7 @@ void AjusterEntête(QLabel* entête)
 }   // namespace
 
 SélectionPartie::SélectionPartie(Etat& etat, InterfaceEcran* écranPrincipal, QWidget* parent)
-    : QDialog(parent), e(etat), écran(écranPrincipal)
+    : QDialog(parent), e(etat), écran(*écranPrincipal)
 {
     setObjectName(QStringLiteral("SélectionPartie"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -322,28 +323,9 @@ void SélectionPartie::enregistrer()
             ProposerRépertoireParDéfaut();
         }
     }
-    retirerPartieDeLEcran();
+    RevenirSansPartie(e, écran);
     e.RésultatDialogue = true;
     done(QDialog::Accepted);
-}
-
-void SélectionPartie::disposerSansPartie()
-{
-    e.ModeJeu = 0;
-    if (écran)
-        écran->DisposerEcranJeu();
-    PréparerEtape(e, 1);
-    PréparerEtape(e, 2);
-    e.PartieIntacte = true;
-}
-
-void SélectionPartie::retirerPartieDeLEcran()
-{
-    disposerSansPartie();
-    if (écran) {
-        écran->MasquerMarqueurs();
-        écran->MasquerZoneJeu();
-    }
 }
 
 void SélectionPartie::charger()
@@ -357,7 +339,7 @@ void SélectionPartie::charger()
     const QString chemin = CheminComplet(Fichier->Chemin(), choisis.first()->text());
 
     if (e.ModeSélection == SélectionParties) {
-        if (!LirePartie(e, écran, chemin, this)) {
+        if (!LirePartie(e, &écran, chemin, this)) {
             Message(e.Textes.value(TexteNonInterprétable), IcôneMessage::Exclamation, BoutonsMessage::OK,
                     e.Textes.value(TitreErreurFormat), this);
             return;
@@ -366,14 +348,12 @@ void SélectionPartie::charger()
         QFile::remove(chemin);
         ProposerRépertoireParDéfaut();
         e.ModeRévision = false;
-        if (écran) {
-            écran->MettreEnPageEcran();
-            écran->AfficherElémentsJeu();
-            écran->AfficherTousMarqueurs();
-            écran->AfficherScore();
-            écran->AfficherReste(e.NbRestants[e.ModeJeu]);
-            ChoisirObjetSuivant(e, *écran);
-        }
+        écran.MettreEnPageEcran();
+        écran.AfficherElémentsJeu();
+        écran.AfficherTousMarqueurs();
+        écran.AfficherScore();
+        écran.AfficherReste(e.NbRestants[e.ModeJeu]);
+        ChoisirObjetSuivant(e, écran);
         e.PartieIntacte = false;
         e.PartieTerminée = false;
         done(QDialog::Accepted);
@@ -388,12 +368,10 @@ void SélectionPartie::charger()
     }
     e.NomFichierParam = chemin;
     ChargerFichierLancement(e);
-    disposerSansPartie();
+    RevenirSansPartie(e, écran);
     e.ModeRévision = false;
-    if (écran) {
-        écran->MettreEnPageEcran();
-        écran->AfficherTousMarqueurs();
-    }
+    écran.MettreEnPageEcran();
+    écran.AfficherTousMarqueurs();
     done(QDialog::Accepted);
 }
 
@@ -414,12 +392,14 @@ void SélectionPartie::ProposerRépertoireParDéfaut()
 
 void OuvrirSélectionPartie(Etat& e, QWidget* parent, InterfaceEcran* écran)
 {
+    if (!écran) {
+        auto* porteur = dynamic_cast<PorteurEcran*>(parent ? parent->window() : nullptr);
+        écran = porteur ? &porteur->écran() : nullptr;
+    }
+    if (!écran) {
+        qWarning("OuvrirSélectionPartie : aucun écran de jeu à disposer, la fenêtre ne s'ouvre pas");
+        return;
+    }
     SélectionPartie dialogue(e, écran, parent);
     ExécuterModal(dialogue);
-}
-
-void OuvrirSélectionPartie(Etat& e, QWidget* parent)
-{
-    auto* porteur = dynamic_cast<PorteurEcran*>(parent ? parent->window() : nullptr);
-    OuvrirSélectionPartie(e, parent, porteur ? &porteur->écran() : nullptr);
 }
