@@ -25,6 +25,9 @@
 #include <QPushButton>
 #include <QtDebug>
 
+#include <climits>
+#include <unistd.h>
+
 namespace {
 
 constexpr int SujetAideSélection = 10;
@@ -68,6 +71,25 @@ bool NomAdmissible(const QString& nom)
         if (c == u'/' || c == QChar(0) || c == u'*' || c == u'?' || c == u'[' || c == u']')
             return false;
     return true;
+}
+
+// The whole-file writes go through a copy named "<name>.XXXXXX" beside the file.
+constexpr int SuffixeCopieTemporaire = 7;
+
+// A name the file system cannot take in that folder (over NAME_MAX bytes, or a path over
+// PATH_MAX, with room for the write's temporary copy): no file could be made of it, and the
+// folder is not to blame.
+bool NomTropLong(const QString& dossier, const QString& nomFichier)
+{
+    const QByteArray local = QFile::encodeName(dossier);
+    long maxNom = ::pathconf(local.constData(), _PC_NAME_MAX);
+    long maxChemin = ::pathconf(local.constData(), _PC_PATH_MAX);
+    if (maxNom <= 0)
+        maxNom = NAME_MAX;
+    if (maxChemin <= 0)
+        maxChemin = PATH_MAX;
+    return QFile::encodeName(nomFichier).size() + SuffixeCopieTemporaire > maxNom
+        || QFile::encodeName(CheminComplet(dossier, nomFichier)).size() + SuffixeCopieTemporaire >= maxChemin;
 }
 
 // A folder as the default-folder question compares it: blanks and one final separator off.
@@ -277,7 +299,8 @@ void SélectionPartie::enregistrer()
     if (point >= 0)
         nom.truncate(point);
     NomFichier->setText(nom + extension());
-    if (!NomAdmissible(nom)) {
+    // A name too long for the file system is no valid name either.
+    if (!NomAdmissible(nom) || NomTropLong(Fichier->Chemin(), nom + extension())) {
         Message(e.Textes.value(TexteNomObligatoire), IcôneMessage::Exclamation, BoutonsMessage::OK,
                 e.Textes.value(TitreNomObligatoire), this);
         return;

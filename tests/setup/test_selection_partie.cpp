@@ -579,7 +579,20 @@ TEST_F(Sauvegarde, LesRèglesDuNom)
         int message;           // 0: saved
         const char* fichier;   // the file then written
     };
+    // The file system takes 255 bytes in a name, and the write's temporary copy adds 7 to it.
+    const std::string plusLong(252, 'n'), plusLongCAL = plusLong + ".CAL";
+    const std::string accents = [] {
+        std::string a;
+        for (int i = 0; i < 126; ++i)
+            a += "é";   // 2 bytes each: 256 with the extension
+        return a;
+    }();
+    const std::string accentsCAL = accents + ".CAL";
+    const std::string leplusLong(244, 'm'), leplusLongCAL = leplusLong + ".CAL";
     const Cas cas[] = {
+        {leplusLong.c_str(), leplusLongCAL.c_str(), 0, leplusLongCAL.c_str()},
+        {plusLong.c_str(), plusLongCAL.c_str(), 3, nullptr},
+        {accents.c_str(), accentsCAL.c_str(), 3, nullptr},
         {"partie.old.txt", "partie.CAL", 0, "partie.CAL"},
         {" à blancs ", " à blancs .CAL", 0, " à blancs .CAL"},
         {"", ".CAL", 3, nullptr},
@@ -616,7 +629,7 @@ TEST_F(Sauvegarde, LesRèglesDuNom)
         EXPECT_EQ(etat->ModeJeu, 1) << c.tapé << ": the game goes on";
     }
     EXPECT_EQ(existant.size(), 0) << "never overwritten";
-    EXPECT_EQ(QDir(dossierSauvegarde).entryList({QStringLiteral("*.CAL")}, QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(dossierSauvegarde).entryList({QStringLiteral("*.CAL")}, QDir::Files).size(), 4);
 
     // A double-click on a file while saving copies its name; OK then refuses it as existing.
     partieEnCours();
@@ -634,6 +647,30 @@ TEST_F(Sauvegarde, LesRèglesDuNom)
     EXPECT_EQ(boîte, QStringLiteral("partie.CAL"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].texte, texte(5));
+}
+
+// In a folder whose path is near the system's limit (4096 bytes), a name that takes the path
+// past it gets the message for an invalid name, not that the folder cannot be written.
+TEST_F(Sauvegarde, UnCheminTropLongPourLeSystèmeEstUnNomInvalide)
+{
+    QString profond = racine.path();
+    while (profond.size() < 3800)
+        profond += u'/' + QString(200, u'd');
+    profond += u'/' + QString(4030 - profond.size() - 1, u'e');   // 4030 bytes in all
+    ASSERT_TRUE(QDir().mkpath(profond));
+    partieEnCours();
+    messages.clear();
+    actions.push_back([&](SélectionPartie& s) {
+        ASSERT_TRUE(s.Répertoire->DéfinirChemin(profond));
+        s.NomFichier->setText(QString(100, u'y'));
+        s.BoutonOK->click();
+    });
+    f->FichierEnregistrer->trigger();
+    EXPECT_TRUE(restéOuvert);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, texte(3));
+    EXPECT_EQ(messages[0].titre, texte(4));
+    EXPECT_EQ(etat->ModeJeu, 1) << "the game goes on";
 }
 
 TEST_F(Sauvegarde, LaQuestionDuDossierParDéfaut)
