@@ -47,6 +47,7 @@ public:
         LecteurEnregistrement r;
         return Suivant(r) && r.Texte(t);
     }
+
 private:
     const QByteArray& octets_;
     qint64 suivant_ = 0;

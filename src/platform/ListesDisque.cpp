@@ -153,8 +153,8 @@ void ListeDossiers::Actualiser()
         courant = élément;
     }
     // QDir lets a link to a pipe or a device through as a folder: only what leads to a folder stays.
-    const QFileInfoList sousDossiers = QDir(chemin).entryInfoList(
-        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    const QFileInfoList sousDossiers = QDir(chemin).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                                  QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QFileInfo& dossier : sousDossiers) {
         if (!dossier.isDir())
             continue;

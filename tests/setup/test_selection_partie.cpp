@@ -332,11 +332,13 @@ TEST_F(Sauvegarde, LesFichiersRefusésNeChangentRienEtRestentSurLeDisque)
         {"cut in the flags", bon.left(50 * 128), false},
         {"cut in the statistics", bon.left(bon.size() - 128), false},
         {"124 bytes short", bon.left(bon.size() - 124), false},
-        {"a score of 0", [&] {
+        {"a score of 0",
+         [&] {
              QByteArray o = bon;
              qToLittleEndian<std::int32_t>(0, o.data() + 6 * 128);
              return o;
-         }(), false},
+         }(),
+         false},
         {"stage 7", modifié(4, 0, 7), false},
         {"level 9", modifié(6, 0, 9), false},
         {"object 84 among the rivers", modifié(8, 0, 84), false},
