@@ -252,17 +252,29 @@ TEST(PartieEnregistree, UneEcritureQuiEchoueNeLaisseAucunFichier)
 
 namespace {
 
-// The fuzzing seed stays a file the reader accepts: a learning game under the temporary set-up.
-TEST(PartieEnregistree, LaGraineDuFuzzingEstUnePartieValide)
+// The fuzzing seeds (a byte n, n records of a set-up file, then the saved game) hold saved games
+// the reader accepts, so that the harness starts from games that are resumed; one of them a
+// learning game under the temporary set-up.
+TEST(PartieEnregistree, LesGrainesDuFuzzingSontDesPartiesValides)
 {
-    QFile graine(QStringLiteral(VALDORINE_SOURCE_DIR "/fuzz/corpus/partie/apprentissage_temporaire.CAL"));
-    ASSERT_TRUE(graine.open(QIODevice::ReadOnly));
-    ContenuPartie c;
-    ASSERT_EQ(Lire(graine.readAll(), c), LecturePartie::Lue);
-    EXPECT_TRUE(c.ModeApprentissage);
-    EXPECT_EQ(c.NomFichierParam, NomParamétrageTemporaire);
-    EXPECT_EQ(c.Scores.size(), 2);
-    EXPECT_EQ(c.Scores[1].Score.Valeur, -998000);
+    const QDir graines(QStringLiteral(VALDORINE_SOURCE_DIR "/fuzz/corpus/partie"));
+    const QStringList noms = graines.entryList(QDir::Files);
+    ASSERT_FALSE(noms.isEmpty());
+    for (const QString& nom : noms) {
+        QFile graine(graines.filePath(nom));
+        ASSERT_TRUE(graine.open(QIODevice::ReadOnly)) << nom.toStdString();
+        const QByteArray octets = graine.readAll();
+        ASSERT_FALSE(octets.isEmpty()) << nom.toStdString();
+        const int paramétrage = static_cast<unsigned char>(octets[0]) * 128;
+        ContenuPartie c;
+        ASSERT_EQ(Lire(octets.mid(1 + paramétrage), c), LecturePartie::Lue) << nom.toStdString();
+        if (nom == QStringLiteral("apprentissage_temporaire")) {
+            EXPECT_TRUE(c.ModeApprentissage);
+            EXPECT_EQ(c.NomFichierParam, NomParamétrageTemporaire);
+            EXPECT_EQ(c.Scores.size(), 2);
+            EXPECT_EQ(c.Scores[1].Score.Valeur, -998000);
+        }
+    }
 }
 
 }   // namespace
