@@ -303,6 +303,48 @@ TEST_F(Sauvegarde, UnFichierFaitALaMainSeCharge)
     EXPECT_EQ(resteAffiché(), QStringLiteral("040"));
 }
 
+// A saved game that names a set-up file leaving every object out (crafted: the panel never makes
+// one): that set-up is refused with its message, the game goes on under the default set-up, and
+// abandoned it gets a partial score, not a division by zero ranked above every finished game.
+TEST_F(Sauvegarde, UnParamétrageQuiÉcarteToutEstRefuséALaReprise)
+{
+    const QString vide = dansSauvegarde(QStringLiteral("VIDE.SCL"));
+    {
+        Etat autre;
+        autre.VersionProgramme = etat->VersionProgramme;
+        autre.NomFichierParam = vide;
+        for (int k = 1; k <= NbObjetsTotal; ++k)
+            autre.Objets[k].Exclu = true;
+        ASSERT_TRUE(EcrireFichierLancement(autre, false));
+    }
+    FichierMain fichier;
+    fichier.texte(VersionPartieMain.toLatin1()).entier(1).texte(vide.toLocal8Bit());
+    fichier.entier(1).texte("Camille").entier(2).long_(500000);
+    for (int i = 1; i <= 83; ++i)
+        fichier.drapeau(static_cast<std::int16_t>(i), i <= 3 ? -1 : 0);
+    for (int k = 1; k <= 133; ++k)
+        for (int j = 0; j <= 2; ++j)
+            fichier.entier(k <= 3 && j != 2 ? -1 : 0).long_(0);
+    QFile sortie(dansSauvegarde(QStringLiteral("vide.CAL")));
+    ASSERT_TRUE(sortie.open(QIODevice::WriteOnly));
+    sortie.write(fichier.octets);
+    sortie.close();
+
+    reprendre(QStringLiteral("vide.CAL"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, vide + QStringLiteral(" : ") + texte(27));
+    EXPECT_EQ(etat->NomFichierParam, CheminComplet(etat->RépertoireSauvegarde, QStringLiteral("TORVANE.SCL")));
+    EXPECT_EQ(etat->NbObjetsJoués[1] + etat->NbObjetsJoués[2], 133);
+    EXPECT_EQ(etat->ModeJeu, 1) << "the game resumed";
+    EXPECT_EQ(resteAffiché(), QStringLiteral("080"));
+
+    // Abandoned: three objects of 133 found.
+    réponses = {RéponseMessage::Oui};
+    f->FichierLire->trigger();
+    EXPECT_EQ(fenêtresScores.size(), 1) << "scored and ranked";
+    EXPECT_EQ(etat->Score, -999999 + 3 * (999999 / 133));
+}
+
 TEST_F(Sauvegarde, LesFichiersRefusésNeChangentRienEtRestentSurLeDisque)
 {
     partieEnCours();
