@@ -12,6 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
         fuzz::Exiger(e->NbScores[niveau] >= 0 && e->NbScores[niveau] <= 10);
     for (int i = 1; i <= 2; ++i)
         fuzz::Exiger(e->OrdreEtapes[i] >= 0 && e->OrdreEtapes[i] <= 2);
+    // Loaded or the default, the set-up leaves something to play: a game divides by what is in play.
+    bool enJeu = false;
+    for (int k = 1; k <= NbObjetsTotal; ++k)
+        enJeu = enJeu || !e->Objets[k].Exclu;
+    fuzz::Exiger(enJeu);
     // What was accepted is written again and read back the same.
     if (e->NomFichierParam.endsWith(QStringLiteral("ESSAI.SCL")) && EcrireFichierLancement(*e, true)) {
         auto relu = fuzz::NouvelEtat();

@@ -1,39 +1,154 @@
-// The saved-game reader on any bytes: it must refuse or accept without fault, what it accepts
-// must hold only values the game can index with, and it must survive being applied to the
-// shared state and written again.
+// A saved game resumed the way the program resumes one, from a start-up that loaded a set-up file
+// to the partial score of the resumed game when it is abandoned.
+//
+// Input: one byte n, then n records of 128 bytes, the set-up file (none when n is 0), then the
+// saved game. The set-up file is ESSAI.SCL in the save folder, which is the current folder: the
+// launch file at start-up, and the file that a saved game naming "ESSAI.SCL" loads again.
+//
+// The saved game's bytes must be refused or accepted without fault, and what is accepted must hold
+// only values the game can index with and read back the same once written again; a refused file
+// changes nothing; a resumed game has an object to find and, abandoned, a score below every
+// finished one.
+#include "engine/Partie.h"
 #include "Commun.h"
+#include "data/FichierLancement.h"
 #include "data/PartieEnregistree.h"
+#include "engine/Classement.h"
+#include "platform/Horloge.h"
+#include "setup/SauvegardePartie.h"
 
 namespace {
+
 const QString Version = QStringLiteral("Version 1.03 du 21/06/2006");
+constexpr std::size_t Enregistrement = 128;
+
+// The game's screen with nothing to show: the procedures run on the shared state alone.
+class EcranMuet : public InterfaceEcran {
+public:
+    void MontrerObjetCherché(int, int) override {}
+    void AfficherScore() override {}
+    void AfficherReste(int) override {}
+    void MontrerBoutonPasse(bool) override {}
+    void MontrerBoutonGruge(bool) override {}
+    void EteindreLampe() override {}
+    void DisposerEcranJeu() override {}
+    void AfficherElémentsJeu() override {}
+    void MasquerZoneJeu() override {}
+    void MettreEnPageEcran() override {}
+    void MettreEnPageCarte() override {}
+    void AmenerObjetEnVue(int) override {}
+    void PlacerMarqueursEtape(int étape) override { e_->CarteAffichée = étape; }
+    void AfficherTousMarqueurs() override {}
+    void AfficherMarqueur(int, bool) override {}
+    void MasquerMarqueurs() override {}
+    void JouerSon(SonJeu) override {}
+    RéponseMessage Message(const QString&, IcôneMessage, BoutonsMessage, const QString&) override
+    {
+        return RéponseMessage::OK;
+    }
+    void FixerSujetAide(int) override {}
+    void DemanderNouvellePartie() override {}
+    void OuvrirMeilleursScores() override {}
+    void OuvrirFiche() override {}
+
+    Etat* e_ = nullptr;
+};
+
+// What a refused file must leave as it was.
+struct Repère {
+    int ModeJeu, Niveau, Langue;
+    std::int32_t Score;
+    QString Joueur, NomFichierParam;
+    std::array<int, 3> OrdreEtapes, NbRestants;
+    std::array<int, 5> NbScores;
+    bool operator==(const Repère&) const = default;
+};
+Repère Relever(const Etat& e)
+{
+    return {e.ModeJeu,         e.Niveau,      e.Langue,     e.Score,   e.Joueur,
+            e.NomFichierParam, e.OrdreEtapes, e.NbRestants, e.NbScores};
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t taille)
+// The bytes alone: values in range, and written again they read back the same.
+void VérifierOctets(const QByteArray& octets)
 {
-    const QByteArray octets(reinterpret_cast<const char*>(données), static_cast<qsizetype>(taille));
     ContenuPartie c;
     if (LireOctetsPartie(octets, Version, 1, c) != LecturePartie::Lue)
-        return 0;
-
+        return;
     fuzz::Exiger(c.ModeJeu == 1 || c.ModeJeu == 2);
     fuzz::Exiger(c.Niveau >= 1 && c.Niveau <= 4);
     fuzz::Exiger(c.Langue == 1);
+    fuzz::Exiger(c.Score > 0);
     fuzz::Exiger(c.Joueur.size() <= MaxNomJoueur);
     fuzz::Exiger(c.Scores.size() <= MaxScoresPartie);
-
-    auto e = std::make_unique<Etat>();
-    AppliquerEnTêtePartie(*e, c);
-    AppliquerJeuPartie(*e, c);
-    for (int niveau = 1; niveau <= 4; ++niveau)
-        fuzz::Exiger(e->NbScores[niveau] >= 0 && e->NbScores[niveau] <= 10);
-    fuzz::Exiger(e->NbRestants[c.ModeJeu] > 0);
-
-    // Written again, it reads back the same.
     const std::optional<QByteArray> réécrit = OctetsPartie(c);
     fuzz::Exiger(réécrit.has_value());
     ContenuPartie relu;
     fuzz::Exiger(LireOctetsPartie(*réécrit, Version, 1, relu) == LecturePartie::Lue);
     fuzz::Exiger(relu.Score == c.Score && relu.Joueur == c.Joueur && relu.Placé == c.Placé
                  && relu.PointsPerdus == c.PointsPerdus && relu.ModeApprentissage == c.ModeApprentissage);
+}
+
+}   // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t taille)
+{
+    if (taille < 1)
+        return 0;
+    fuzz::Environnement& env = fuzz::Env();
+    const std::size_t tailleParamétrage = std::min<std::size_t>(données[0] * Enregistrement, taille - 1);
+    const std::uint8_t* partie = données + 1 + tailleParamétrage;
+    const std::size_t taillePartie = taille - 1 - tailleParamétrage;
+    const QByteArray octets(reinterpret_cast<const char*>(partie), static_cast<qsizetype>(taillePartie));
+    VérifierOctets(octets);
+
+    // The save folder as this input finds it: the set-up file only (a refused default file is
+    // moved aside beside it, and must not be there for the next input).
+    QDir sauvegarde(env.sauvegarde);
+    for (const QString& nom : sauvegarde.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        sauvegarde.remove(nom);
+    // The program works in its save folder; libFuzzer's own paths are relative to where it started.
+    struct DossierCourant {
+        QString ancien = QDir::currentPath();
+        ~DossierCourant() { QDir::setCurrent(ancien); }
+    } dossierCourant;
+    QDir::setCurrent(env.sauvegarde);
+    const QString paramétrage = sauvegarde.filePath(QStringLiteral("ESSAI.SCL"));
+    if (données[0] > 0)
+        fuzz::Poser(paramétrage, données + 1, tailleParamétrage);
+
+    // Start-up: the launch file, or the default set-up. Either leaves something to play.
+    auto e = fuzz::NouvelEtat();
+    EcranMuet écran;
+    écran.e_ = e.get();
+    FixerAléa([] { return 0.5; });
+    e->NomFichierParam = paramétrage;
+    ChargerFichierLancement(*e);
+    bool enJeu = false;
+    for (int k = 1; k <= NbObjetsTotal; ++k)
+        enJeu = enJeu || !e->Objets[k].Exclu;
+    fuzz::Exiger(enJeu);
+
+    // The resume, as the file dialog runs it.
+    const QString chemin = sauvegarde.filePath(QStringLiteral("partie.CAL"));
+    fuzz::Poser(chemin, partie, taillePartie);
+    const Repère avant = Relever(*e);
+    if (!LirePartie(*e, &écran, chemin)) {
+        fuzz::Exiger(Relever(*e) == avant);
+        return 0;
+    }
+    e->ModeRévision = false;
+    ChoisirObjetSuivant(*e, écran);
+    e->PartieIntacte = false;
+    e->PartieTerminée = false;
+    fuzz::Exiger(e->ModeJeu == 1 || e->ModeJeu == 2);
+    fuzz::Exiger(e->NumObjetCherché >= 1 && e->NumObjetCherché <= NbObjets(e->ModeJeu));
+    fuzz::Exiger(!e->Objets[IndiceGlobal(e->ModeJeu, e->NumObjetCherché)].Placé);
+    for (int niveau = 1; niveau <= 4; ++niveau)
+        fuzz::Exiger(e->NbScores[niveau] >= 0 && e->NbScores[niveau] <= 10);
+
+    // Abandoned: an unfinished game scores below every finished one, which scores at least 1.
+    CalculerScorePartiel(*e);
+    fuzz::Exiger(e->Score <= 0);
     return 0;
 }

@@ -58,12 +58,17 @@ bool LireCorps(Etat& e, FichierEnregistrements& f)
         return false;
     e.OrdreEtapes[1] = ordre1;
     e.OrdreEtapes[2] = ordre2;
+    int exclus = 0;
     for (int k = 1; k <= NbObjetsTotal; ++k) {
         std::int16_t exclu = 0;
         if (!f.LireEntier(exclu))
             return false;
         e.Objets[k].Exclu = exclu != 0;
+        exclus += e.Objets[k].Exclu;
     }
+    // Nothing left to ask: no game could be played, and the set-up panel never makes such a file.
+    if (exclus == NbObjetsTotal)
+        return false;
     while (!f.FinDeFichier()) {
         LecteurEnregistrement r;
         TypeScore s;

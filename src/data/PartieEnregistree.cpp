@@ -6,7 +6,6 @@
 #include "platform/FichierEnregistrements.h"
 #include "platform/FichiersSurs.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -18,7 +17,7 @@ constexpr int NbRangs = 10;
 constexpr qint64 TailleMaxLue = 1024 * TailleEnregistrementPartie;
 
 // Walks the records of a file's bytes, each item in the next record. The last record may be
-// shorter than 128 bytes when it still holds its item.
+// shorter than 128 bytes here: the size is judged whole once the counts are known.
 class Curseur {
 public:
     explicit Curseur(const QByteArray& octets) : octets_(octets) {}
@@ -47,13 +46,20 @@ public:
         LecteurEnregistrement r;
         return Suivant(r) && r.Texte(t);
     }
-    // Nothing past the record just read.
-    bool AuBout() const { return octets_.size() <= suivant_ * TailleEnregistrementPartie; }
 
 private:
     const QByteArray& octets_;
     qint64 suivant_ = 0;
 };
+
+// The size that the file's own counts give: every item in a whole record of its own.
+qint64 TailleAttendue(const ContenuPartie& p)
+{
+    qint64 enregistrements = 3 + 4 + NbObjets(p.ModeJeu) + 2 * 3 * NbObjetsTotal;
+    if (p.NomFichierParam == NomParamétrageTemporaire)
+        enregistrements += 3 + p.Scores.size();
+    return enregistrements * TailleEnregistrementPartie;
+}
 
 bool Drapeau(std::int16_t v, bool& b)
 {
@@ -63,7 +69,7 @@ bool Drapeau(std::int16_t v, bool& b)
     return true;
 }
 
-LecturePartie Corps(Curseur& c, int nbLangues, ContenuPartie& p)
+LecturePartie Corps(Curseur& c, qint64 taille, int nbLangues, ContenuPartie& p)
 {
     std::int16_t v = 0;
     if (!c.Entier(v) || v < 1 || v > nbLangues)
@@ -105,7 +111,8 @@ LecturePartie Corps(Curseur& c, int nbLangues, ContenuPartie& p)
     if (!c.Entier(v) || v < 1 || v > NbNiveaux)
         return LecturePartie::Illisible;
     p.Niveau = v;
-    if (!c.Long(p.Score))
+    // A game is saved only with points left: at 0 or below it is lost, not saved.
+    if (!c.Long(p.Score) || p.Score <= 0)
         return LecturePartie::Illisible;
 
     const int nb = NbObjets(p.ModeJeu);
@@ -137,8 +144,8 @@ LecturePartie Corps(Curseur& c, int nbLangues, ContenuPartie& p)
             p.Trouvé[k][j] = b;
         }
     }
-    // The file ends with its last item: nothing follows it.
-    return c.AuBout() ? LecturePartie::Lue : LecturePartie::Illisible;
+    // Every record whole, and nothing after the last one.
+    return taille == TailleAttendue(p) ? LecturePartie::Lue : LecturePartie::Illisible;
 }
 
 }   // namespace
@@ -152,18 +159,16 @@ LecturePartie LireOctetsPartie(const QByteArray& octets, const QString& versionP
         return LecturePartie::Illisible;
     if (contenu.Version != versionProgramme)
         return LecturePartie::AutreVersion;
-    return Corps(c, nbLangues, contenu);
+    return Corps(c, octets.size(), nbLangues, contenu);
 }
 
 LecturePartie LireFichierPartie(const QString& chemin, const QString& versionProgramme, int nbLangues,
                                 ContenuPartie& contenu)
 {
     contenu = ContenuPartie{};
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return LecturePartie::Illisible;
-    const QByteArray octets = f.read(TailleMaxLue + 1);
-    if (f.error() != QFileDevice::NoError || octets.size() > TailleMaxLue)
+    // A regular file only: a pipe (or a link to one) would hold the program waiting for a writer.
+    QByteArray octets;
+    if (LireFichierBorné(chemin, TailleMaxLue, octets) != IssueLecture::Lu)
         return LecturePartie::Illisible;
     return LireOctetsPartie(octets, versionProgramme, nbLangues, contenu);
 }

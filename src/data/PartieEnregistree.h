@@ -43,12 +43,14 @@ struct ContenuPartie {
 enum class LecturePartie {
     Lue,
     AutreVersion,   // the first record is not this program's version text
-    Illisible,      // cannot be opened, cut short, or a value the writer never produces
+    Illisible,      // not a regular file, cannot be read, a size other than its counts give,
+                    // or a value the writer never produces (a score of 0 or below among them)
 };
 
 // Reads and checks a whole file's bytes. On anything but Lue, `contenu` is to be ignored.
 LecturePartie LireOctetsPartie(const QByteArray& octets, const QString& versionProgramme, int nbLangues,
                                ContenuPartie& contenu);
+// The same from a file: a regular file only (or a link to one), never waiting on a pipe.
 LecturePartie LireFichierPartie(const QString& chemin, const QString& versionProgramme, int nbLangues,
                                 ContenuPartie& contenu);
 

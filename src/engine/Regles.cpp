@@ -35,6 +35,9 @@ bool PartieEnCours(const Etat& e) { return !e.PartieIntacte && !e.PartieTerminé
 std::int32_t ScorePartiel(const Etat& e)
 {
     const int total = e.NbObjetsJoués[1] + e.NbObjetsJoués[2];
+    // No object in play: nothing can have been found, and there is nothing to divide by.
+    if (total <= 0)
+        return -999999;
     const std::int32_t unité = static_cast<std::int32_t>(std::floor(999999.0 / total));
     std::int32_t score = -999999;
     for (int p = 1; p <= 2; ++p) {

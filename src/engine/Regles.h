@@ -21,7 +21,8 @@ void ChargerPénalitésEnAttente(Etat& e);
 bool PartieEnCours(const Etat& e);
 
 // The score of an unfinished game: -999999 plus Int(999999 / N) per object found, N being the
-// objects in play of both stages, a stage already finished counting as found.
+// objects in play of both stages, a stage already finished counting as found; -999999 when no
+// object is in play.
 std::int32_t ScorePartiel(const Etat& e);
 
 // Prepares stage s from the set-up: Placé from Exclu, the counts, and the found flags while no

@@ -152,11 +152,14 @@ void ListeDossiers::Actualiser()
         élément->setData(RôleNiveau, niveau++);
         courant = élément;
     }
-    const QStringList sousDossiers =
-        QDir(chemin).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    for (const QString& nom : sousDossiers) {
-        auto* élément = new QListWidgetItem(fermé, nom, this);
-        élément->setData(RôleChemin, QDir(chemin).filePath(nom));
+    // QDir lets a link to a pipe or a device through as a folder: only what leads to a folder stays.
+    const QFileInfoList sousDossiers = QDir(chemin).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                                  QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QFileInfo& dossier : sousDossiers) {
+        if (!dossier.isDir())
+            continue;
+        auto* élément = new QListWidgetItem(fermé, dossier.fileName(), this);
+        élément->setData(RôleChemin, dossier.filePath());
         élément->setData(RôleNiveau, niveau);
     }
     setCurrentItem(courant);
@@ -199,6 +202,9 @@ void ListeFichiers::Actualiser()
     clear();
     if (chemin.isEmpty())
         return;
-    // Name filters ignore case unless asked otherwise: "*.SCL" also shows "partie.scl".
-    addItems(QDir(chemin).entryList({motif}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    // Name filters ignore case unless asked otherwise: "*.SCL" also shows "partie.scl". QDir lets
+    // a link to a pipe or a device through as a file: only what leads to a regular file stays.
+    for (const QFileInfo& fichier : QDir(chemin).entryInfoList({motif}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (fichier.isFile())
+            addItem(fichier.fileName());
 }

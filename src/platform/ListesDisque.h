@@ -1,7 +1,8 @@
 #pragma once
 // The three list boxes of the folder and file dialogs: the drives (here the roots of the mounted
 // volumes, "/" first), the folders of the folder shown (its ancestors above it, its sub-folders
-// below) and the files of a folder that match a pattern.
+// below) and the files of a folder that match a pattern. A link counts as what it leads to: the
+// folder list shows only folders, the file list only regular files (no pipe, device or socket).
 // Folder paths are given the way the folder list gives them: the root ends with "/", any other
 // folder does not.
 #include <QComboBox>

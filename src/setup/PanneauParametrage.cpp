@@ -15,9 +15,11 @@
 #include "setup/SelectionPartie.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +31,23 @@ constexpr int TexteAucunObjet = 121;   // "Il est indispensable de jouer avec au
 constexpr int TexteScoresNonSauvegardés =
     29;   // "Les scores que vous allez réaliser avec ce paramétrage ne seront pas sauvegardés ; ..."
 constexpr int TexteCertain = 106;   // "Etes-vous certain ?"
+
+// The designed widths of the column heads "1er" and "2ème".
+constexpr int LargeurTête[2] = {17, 33};
+
+// The set-up file's path on one line of its label: a path too wide loses the middle of its
+// folders, never the file name, or only its start when the name alone is too wide.
+QString CheminAbrégé(const QString& chemin, const QFontMetrics& m, int largeur)
+{
+    if (m.horizontalAdvance(chemin) <= largeur)
+        return chemin;
+    const qsizetype coupure = chemin.lastIndexOf(u'/') + 1;
+    const QString nom = chemin.mid(coupure);
+    const int resteDossier = largeur - m.horizontalAdvance(nom);
+    if (coupure > 0 && resteDossier >= m.horizontalAdvance(QStringLiteral("/…/")))
+        return m.elidedText(chemin.left(coupure), Qt::ElideMiddle, resteDossier) + nom;
+    return m.elidedText(chemin, Qt::ElideLeft, largeur);
+}
 
 QLabel* créerLabel(QWidget* parent, int x, int y, int l, int h)
 {
@@ -112,14 +131,18 @@ void PanneauParamétrage::Traduire()
     auto T = [&](int i) { return e.Textes.value(i); };
     LBLParam[1]->setText(T(68));
     LBLParam[2]->setText(e.ModeJeu == Modes::AfficherParamétrage ? T(70) : T(69));
-    if (e.NomFichierParam == NomParamétrageTemporaire)
-        LBLParam[3]->setText(T(94));
-    else
-        LBLParam[3]->setText(T(71) + QChar(10) + e.NomFichierParam);
+    montrerFichier();
     LBLParam[4]->setText(T(73));
     LBLParam[5]->setText(T(74));
     LBLParam[6]->setText(T(75));
     LBLParam[7]->setText(T(76));
+    // Our sans font is wider than the original's: a column head takes its caption's width.
+    for (int i : {6, 7}) {
+        const QFontMetrics m = LBLParam[i]->fontMetrics();
+        const int texte =
+            std::max(m.horizontalAdvance(LBLParam[i]->text()), m.boundingRect(LBLParam[i]->text()).right() + 1);
+        LBLParam[i]->resize(std::max(LargeurTête[i - 6], texte), LBLParam[i]->height());
+    }
     LBLParam[8]->setText(T(78));
     LBLParam[9]->setText(T(79));
     BTN[2]->setText(T(80));
@@ -182,7 +205,7 @@ void PanneauParamétrage::RechargerParamétrage()
         return;
     e.ModeDialogue = DialogueCharger;
     e.ModeSélection = SélectionParamétrages;
-    OuvrirSélectionPartie(e, parent);
+    OuvrirSélectionPartie(e, parent, &écran);
     // Right after start-up no stage is on the map: show the rivers so that the set-up can be seen.
     if (e.CarteAffichée == 0)
         écran.PlacerMarqueursEtape(1);
@@ -202,6 +225,20 @@ void PanneauParamétrage::UtiliserParamétrageParDéfaut()
 }
 
 // ---- Showing and hiding ----
+
+void PanneauParamétrage::montrerFichier()
+{
+    if (e.NomFichierParam == NomParamétrageTemporaire) {
+        LBLParam[3]->setText(e.Textes.value(94));   // "Paramétrage non sauvegardé"
+        LBLParam[3]->setToolTip(QString());
+        return;
+    }
+    // "Nom du fichier paramétrage :", then the path on the line below, whole in the tool tip.
+    const QString chemin =
+        CheminAbrégé(e.NomFichierParam, LBLParam[3]->fontMetrics(), LBLParam[3]->contentsRect().width());
+    LBLParam[3]->setText(e.Textes.value(71) + QChar(10) + chemin);
+    LBLParam[3]->setToolTip(e.NomFichierParam);
+}
 
 void PanneauParamétrage::montrerBouton6(bool visible)
 {
@@ -236,14 +273,11 @@ void PanneauParamétrage::AfficherPanneauParamétrage()
     CodeEtapesInitial = CodeEtapes(e.OrdreEtapes);
     OrdreEtapesInitial = e.OrdreEtapes;
 
+    montrerFichier();
     if (e.NomFichierParam == NomParamétrageTemporaire) {
-        LBLParam[3]->setText(e.Textes.value(94));   // "Paramétrage non sauvegardé"
-        LBLParam[3]->setToolTip(QString());
         SauvegardeInitiale = false;
         montrerBouton6(false);
     } else {
-        LBLParam[3]->setText(e.Textes.value(71) + QChar(10) + e.NomFichierParam);
-        LBLParam[3]->setToolTip(e.NomFichierParam);
         SauvegardeInitiale = true;
         Bouton[5]->setChecked(true);
         montrerBouton6(true);
@@ -381,7 +415,7 @@ void PanneauParamétrage::ValiderParamétrage()
             e.ModeDialogue =
                 issue == IssueValidation::EnregistrerSansScores ? DialogueEnregistrer : DialogueEnregistrerAvecScores;
             e.ModeSélection = SélectionParamétrages;
-            OuvrirSélectionPartie(e, parent);
+            OuvrirSélectionPartie(e, parent, &écran);
         } else if (issue == IssueValidation::FichierDeLancement) {
             EcrireValeurRegistre(CléProgramme, ValeurLancement, e.NomFichierParam);
         }

@@ -80,6 +80,9 @@ private:
     void retourSansJeu();
     void afficherMessagesGrille(const QVector<int>& textes);
     void montrerBouton6(bool visible);
+    // The set-up file in LBLParam(3): its path (shortened to the label's width) or the text of
+    // the temporary set-up; the whole path in the tool tip.
+    void montrerFichier();
 
     Etat& e;
     InterfaceEcran& écran;

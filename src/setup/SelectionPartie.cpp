@@ -23,6 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtDebug>
+
+#include <climits>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +73,25 @@ bool NomAdmissible(const QString& nom)
     return true;
 }
 
+// The whole-file writes go through a copy named "<name>.XXXXXX" beside the file.
+constexpr int SuffixeCopieTemporaire = 7;
+
+// A name the file system cannot take in that folder (over NAME_MAX bytes, or a path over
+// PATH_MAX, with room for the write's temporary copy): no file could be made of it, and the
+// folder is not to blame.
+bool NomTropLong(const QString& dossier, const QString& nomFichier)
+{
+    const QByteArray local = QFile::encodeName(dossier);
+    long maxNom = ::pathconf(local.constData(), _PC_NAME_MAX);
+    long maxChemin = ::pathconf(local.constData(), _PC_PATH_MAX);
+    if (maxNom <= 0)
+        maxNom = NAME_MAX;
+    if (maxChemin <= 0)
+        maxChemin = PATH_MAX;
+    return QFile::encodeName(nomFichier).size() + SuffixeCopieTemporaire > maxNom
+        || QFile::encodeName(CheminComplet(dossier, nomFichier)).size() + SuffixeCopieTemporaire >= maxChemin;
+}
+
 // A folder as the default-folder question compares it: blanks and one final separator off.
 QString DossierComparé(const QString& dossier)
 {
@@ -91,7 +114,7 @@ void AjusterEntête(QLabel* entête)
 }   // namespace
 
 SélectionPartie::SélectionPartie(Etat& etat, InterfaceEcran* écranPrincipal, QWidget* parent)
-    : QDialog(parent), e(etat), écran(écranPrincipal)
+    : QDialog(parent), e(etat), écran(*écranPrincipal)
 {
     setObjectName(QStringLiteral("SélectionPartie"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -276,7 +299,8 @@ void SélectionPartie::enregistrer()
     if (point >= 0)
         nom.truncate(point);
     NomFichier->setText(nom + extension());
-    if (!NomAdmissible(nom)) {
+    // A name too long for the file system is no valid name either.
+    if (!NomAdmissible(nom) || NomTropLong(Fichier->Chemin(), nom + extension())) {
         Message(e.Textes.value(TexteNomObligatoire), IcôneMessage::Exclamation, BoutonsMessage::OK,
                 e.Textes.value(TitreNomObligatoire), this);
         return;
@@ -322,28 +346,9 @@ void SélectionPartie::enregistrer()
             ProposerRépertoireParDéfaut();
         }
     }
-    retirerPartieDeLEcran();
+    RevenirSansPartie(e, écran);
     e.RésultatDialogue = true;
     done(QDialog::Accepted);
-}
-
-void SélectionPartie::disposerSansPartie()
-{
-    e.ModeJeu = 0;
-    if (écran)
-        écran->DisposerEcranJeu();
-    PréparerEtape(e, 1);
-    PréparerEtape(e, 2);
-    e.PartieIntacte = true;
-}
-
-void SélectionPartie::retirerPartieDeLEcran()
-{
-    disposerSansPartie();
-    if (écran) {
-        écran->MasquerMarqueurs();
-        écran->MasquerZoneJeu();
-    }
 }
 
 void SélectionPartie::charger()
@@ -357,7 +362,7 @@ void SélectionPartie::charger()
     const QString chemin = CheminComplet(Fichier->Chemin(), choisis.first()->text());
 
     if (e.ModeSélection == SélectionParties) {
-        if (!LirePartie(e, écran, chemin, this)) {
+        if (!LirePartie(e, &écran, chemin, this)) {
             Message(e.Textes.value(TexteNonInterprétable), IcôneMessage::Exclamation, BoutonsMessage::OK,
                     e.Textes.value(TitreErreurFormat), this);
             return;
@@ -366,14 +371,12 @@ void SélectionPartie::charger()
         QFile::remove(chemin);
         ProposerRépertoireParDéfaut();
         e.ModeRévision = false;
-        if (écran) {
-            écran->MettreEnPageEcran();
-            écran->AfficherElémentsJeu();
-            écran->AfficherTousMarqueurs();
-            écran->AfficherScore();
-            écran->AfficherReste(e.NbRestants[e.ModeJeu]);
-            ChoisirObjetSuivant(e, *écran);
-        }
+        écran.MettreEnPageEcran();
+        écran.AfficherElémentsJeu();
+        écran.AfficherTousMarqueurs();
+        écran.AfficherScore();
+        écran.AfficherReste(e.NbRestants[e.ModeJeu]);
+        ChoisirObjetSuivant(e, écran);
         e.PartieIntacte = false;
         e.PartieTerminée = false;
         done(QDialog::Accepted);
@@ -388,12 +391,10 @@ void SélectionPartie::charger()
     }
     e.NomFichierParam = chemin;
     ChargerFichierLancement(e);
-    disposerSansPartie();
+    RevenirSansPartie(e, écran);
     e.ModeRévision = false;
-    if (écran) {
-        écran->MettreEnPageEcran();
-        écran->AfficherTousMarqueurs();
-    }
+    écran.MettreEnPageEcran();
+    écran.AfficherTousMarqueurs();
     done(QDialog::Accepted);
 }
 
@@ -414,12 +415,14 @@ void SélectionPartie::ProposerRépertoireParDéfaut()
 
 void OuvrirSélectionPartie(Etat& e, QWidget* parent, InterfaceEcran* écran)
 {
+    if (!écran) {
+        auto* porteur = dynamic_cast<PorteurEcran*>(parent ? parent->window() : nullptr);
+        écran = porteur ? &porteur->écran() : nullptr;
+    }
+    if (!écran) {
+        qWarning("OuvrirSélectionPartie : aucun écran de jeu à disposer, la fenêtre ne s'ouvre pas");
+        return;
+    }
     SélectionPartie dialogue(e, écran, parent);
     ExécuterModal(dialogue);
-}
-
-void OuvrirSélectionPartie(Etat& e, QWidget* parent)
-{
-    auto* porteur = dynamic_cast<PorteurEcran*>(parent ? parent->window() : nullptr);
-    OuvrirSélectionPartie(e, parent, porteur ? &porteur->écran() : nullptr);
 }

@@ -28,8 +28,8 @@ constexpr int DialogueEnregistrerAvecScores = 3;
 // No Q_OBJECT: moc cannot read an accented class name, and the dialog declares no signals.
 class SélectionPartie : public QDialog {
 public:
-    // Builds the dialog and runs its load for the request in e. Without a screen (null) the
-    // dialog changes the shared state and the files only.
+    // Builds the dialog and runs its load for the request in e; écran (not null) is the game's
+    // screen, which the dialog lays out after a save or a load.
     SélectionPartie(Etat& e, InterfaceEcran* écran, QWidget* parent = nullptr);
 
     Etat& e;
@@ -58,19 +58,15 @@ protected:
     void reject() override;
 
 private:
-    InterfaceEcran* écran;
+    InterfaceEcran& écran;
     bool activée = false;
     QString extension() const;
     void enregistrer();
     void charger();
     void ProposerRépertoireParDéfaut();
-    // No game on the screen: ModeJeu 0, both stages prepared from the set-up.
-    void disposerSansPartie();
-    void retirerPartieDeLEcran();
 };
 
 // Opens the dialog modally for the request in e and returns when it has closed. The screen is
-// the one carried by the window of `parent` (the main window); the set-up panel calls this.
-void OuvrirSélectionPartie(Etat& e, QWidget* parent);
-// The same with the screen given.
-void OuvrirSélectionPartie(Etat& e, QWidget* parent, InterfaceEcran* écran);
+// the one given, or else the one carried by the window of `parent` (the main window); with
+// neither, the dialog does not open.
+void OuvrirSélectionPartie(Etat& e, QWidget* parent, InterfaceEcran* écran = nullptr);

@@ -259,6 +259,10 @@ TEST_F(TestFichierLancement, FichiersRefusés)
     ajouter("niveau -1", [](Contenu& c) { c.scores = Score("A", 1, -1); });
     ajouter("étape 3 dans l'ordre", [](Contenu& c) { c.ordre1 = 3; });
     ajouter("étape -1 dans l'ordre", [](Contenu& c) { c.ordre2 = -1; });
+    ajouter("tous les objets exclus", [](Contenu& c) {
+        for (int k = 1; k <= 133; ++k)
+            c.exclus << k;
+    });
     ajouter("onzième score",
             [](Contenu& c) {
                 for (int r = 0; r < 11; ++r)
@@ -299,6 +303,20 @@ TEST_F(TestFichierLancement, FichiersRefusés)
         attendreDéfautAprès(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL")), true, c.gardés);
         EXPECT_EQ(lire(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL"))), c.octets);   // left in place
     }
+}
+
+// One object left in play is a set-up that can be played: only leaving all out is refused.
+TEST_F(TestFichierLancement, UnSeulObjetEnJeuSuffit)
+{
+    Contenu c;
+    for (int k = 1; k <= 133; ++k)
+        if (k != 100)
+            c.exclus << k;
+    poser(c.octets());
+    ChargerFichierLancement(*etat);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(etat->Objets[100].Exclu);
+    EXPECT_TRUE(etat->Objets[99].Exclu);
 }
 
 // The largest set-up file: ten scores at every level, and a partial record after them.

@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -104,6 +106,12 @@ QByteArray Modifié(QByteArray octets, int enregistrement, int décalage, std::i
     return octets;
 }
 
+QByteArray AvecScore(QByteArray octets, std::int32_t score)
+{
+    qToLittleEndian(score, octets.data() + 6 * 128);   // record 7
+    return octets;
+}
+
 TEST(PartieEnregistree, LesFichiersAbîmésSontRefusésEnEntier)
 {
     const QByteArray bon = MontagnesEnCours().octets;
@@ -131,6 +139,8 @@ TEST(PartieEnregistree, LesFichiersAbîmésSontRefusésEnEntier)
         {"cut after the version", bon.left(128), LecturePartie::Illisible},
         {"cut in the flags", bon.left(30 * 128), LecturePartie::Illisible},
         {"cut in the last record", bon.left(bon.size() - 126), LecturePartie::Illisible},
+        {"124 bytes short: the last record still holds its item", bon.left(bon.size() - 124), LecturePartie::Illisible},
+        {"a partial record after the last", bon + QByteArray(4, '\0'), LecturePartie::Illisible},
         {"one record too many", bon + QByteArray(128, '\0'), LecturePartie::Illisible},
         {"language 0", Modifié(bon, 2, 0, 0), LecturePartie::Illisible},
         {"language 2 (not present)", Modifié(bon, 2, 0, 2), LecturePartie::Illisible},
@@ -147,6 +157,9 @@ TEST(PartieEnregistree, LesFichiersAbîmésSontRefusésEnEntier)
         {"a flag of 1", Modifié(bon, 8, 2, 1), LecturePartie::Illisible},
         {"a found flag of 2", Modifié(bon, 58, 0, 2), LecturePartie::Illisible},
         {"nothing left to find", toutTrouvé, LecturePartie::Illisible},
+        {"a score of 0: a lost game", AvecScore(bon, 0), LecturePartie::Illisible},
+        {"a negative score", AvecScore(bon, -5), LecturePartie::Illisible},
+        {"a score of 1 is a game still in play", AvecScore(bon, 1), LecturePartie::Lue},
     };
     for (const Cas& c : cas) {
         ContenuPartie contenu;
@@ -180,6 +193,39 @@ TEST(PartieEnregistree, LesScoresDuParamétrageTemporaireSontBornés)
     EXPECT_EQ(Lire(ordre, c), LecturePartie::Illisible) << "a stage order of 3";
 }
 
+// What is not a regular file is refused at once, without waiting for a writer or reading
+// without end, and stays as it was.
+TEST(PartieEnregistree, CeQuiNEstPasUnFichierOrdinaireEstRefuséAussitôt)
+{
+    QTemporaryDir racine;
+    const QDir d(racine.path());
+    const QString tube = d.filePath(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(tube, d.filePath(QStringLiteral("tube.CAL"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), d.filePath(QStringLiteral("zero.CAL"))));
+    ASSERT_TRUE(d.mkdir(QStringLiteral("dossier.CAL")));
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("dossier.CAL")), d.filePath(QStringLiteral("lien.CAL"))));
+    const QStringList avant = d.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const char* nom : {"tube", "tube.CAL", "zero.CAL", "dossier.CAL", "lien.CAL", "absent.CAL"}) {
+        ContenuPartie c;
+        EXPECT_EQ(LireFichierPartie(d.filePath(QString::fromLatin1(nom)), VersionPartieMain, 1, c),
+                  LecturePartie::Illisible)
+            << nom;
+    }
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), avant);
+    EXPECT_EQ(QFileInfo(tube).isFile(), false) << "the pipe is still a pipe";
+
+    // A link to a saved game is read as the game.
+    QFile partie(d.filePath(QStringLiteral("vraie.CAL")));
+    ASSERT_TRUE(partie.open(QIODevice::WriteOnly));
+    partie.write(MontagnesEnCours().octets);
+    partie.close();
+    ASSERT_TRUE(QFile::link(partie.fileName(), d.filePath(QStringLiteral("raccourci.CAL"))));
+    ContenuPartie c;
+    EXPECT_EQ(LireFichierPartie(d.filePath(QStringLiteral("raccourci.CAL")), VersionPartieMain, 1, c),
+              LecturePartie::Lue);
+}
+
 TEST(PartieEnregistree, UneEcritureQuiEchoueNeLaisseAucunFichier)
 {
     QTemporaryDir racine;
@@ -206,17 +252,29 @@ TEST(PartieEnregistree, UneEcritureQuiEchoueNeLaisseAucunFichier)
 
 namespace {
 
-// The fuzzing seed stays a file the reader accepts: a learning game under the temporary set-up.
-TEST(PartieEnregistree, LaGraineDuFuzzingEstUnePartieValide)
+// The fuzzing seeds (a byte n, n records of a set-up file, then the saved game) hold saved games
+// the reader accepts, so that the harness starts from games that are resumed; one of them a
+// learning game under the temporary set-up.
+TEST(PartieEnregistree, LesGrainesDuFuzzingSontDesPartiesValides)
 {
-    QFile graine(QStringLiteral(VALDORINE_SOURCE_DIR "/fuzz/corpus/partie/apprentissage_temporaire.CAL"));
-    ASSERT_TRUE(graine.open(QIODevice::ReadOnly));
-    ContenuPartie c;
-    ASSERT_EQ(Lire(graine.readAll(), c), LecturePartie::Lue);
-    EXPECT_TRUE(c.ModeApprentissage);
-    EXPECT_EQ(c.NomFichierParam, NomParamétrageTemporaire);
-    EXPECT_EQ(c.Scores.size(), 2);
-    EXPECT_EQ(c.Scores[1].Score.Valeur, -998000);
+    const QDir graines(QStringLiteral(VALDORINE_SOURCE_DIR "/fuzz/corpus/partie"));
+    const QStringList noms = graines.entryList(QDir::Files);
+    ASSERT_FALSE(noms.isEmpty());
+    for (const QString& nom : noms) {
+        QFile graine(graines.filePath(nom));
+        ASSERT_TRUE(graine.open(QIODevice::ReadOnly)) << nom.toStdString();
+        const QByteArray octets = graine.readAll();
+        ASSERT_FALSE(octets.isEmpty()) << nom.toStdString();
+        const int paramétrage = static_cast<unsigned char>(octets[0]) * 128;
+        ContenuPartie c;
+        ASSERT_EQ(Lire(octets.mid(1 + paramétrage), c), LecturePartie::Lue) << nom.toStdString();
+        if (nom == QStringLiteral("apprentissage_temporaire")) {
+            EXPECT_TRUE(c.ModeApprentissage);
+            EXPECT_EQ(c.NomFichierParam, NomParamétrageTemporaire);
+            EXPECT_EQ(c.Scores.size(), 2);
+            EXPECT_EQ(c.Scores[1].Score.Valeur, -998000);
+        }
+    }
 }
 
 }   // namespace

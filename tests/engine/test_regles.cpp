@@ -103,6 +103,7 @@ TEST(ScorePartiel, UneUnitéParObjetTrouvéEtLesEtapesFiniesComptentEnEntier)
         {"nothing found", 83, 50, 83, 50, 1, 2, 1, -999999},
         {"three objects, two found: unit 333333", 3, 0, 1, 0, 1, 0, 1, -333333},
         {"seven objects: the unit is rounded down to 142857", 4, 3, 4, 1, 2, 1, 2, -999999 + 2 * 142857},
+        {"no object in play (a set-up leaving all out): nothing to divide by", 0, 0, 0, 0, 1, 2, 1, -999999},
     };
     for (const Cas& c : cas) {
         Etat e;

@@ -109,7 +109,9 @@ TEST_F(DemarrageEcran, MenusEtLibellésDeLaLangueCourante)
     EXPECT_EQ(f.Panneau->CadreLabel1->text(), "  Affichage");
     EXPECT_EQ(f.Panneau->BTN[1]->text(), "OK");
     EXPECT_EQ(f.Panneau->BTN[2]->text(), "Annuler");
-    EXPECT_EQ(f.Panneau->LBLParam[3]->text(), "Nom du fichier paramétrage :\n" + etat->NomFichierParam);
+    // The path itself may be shortened to the label's width; the tool tip holds it whole.
+    EXPECT_TRUE(f.Panneau->LBLParam[3]->text().startsWith("Nom du fichier paramétrage :\n"));
+    EXPECT_EQ(f.Panneau->LBLParam[3]->toolTip(), etat->NomFichierParam);
 
     // Menu bar order, captions and availability.
     const QList<QAction*> barre = f.menuBar()->actions();

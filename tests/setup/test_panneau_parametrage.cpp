@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,19 @@ protected:
             EXPECT_TRUE(f->Pays[i]->isHidden() && f->inv[i]->isHidden()) << i;
     }
 
+    // LBLParam(3) names the set-up file: the path on one line of the label, ending with `fin` (the
+    // file name, unless the name alone is too wide), the whole path in the tool tip.
+    void attendreFichierAffiché(const QString& chemin, const QString& fin = {})
+    {
+        const QLabel* l = p().LBLParam[3];
+        const QStringList lignes = l->text().split(u'\n');
+        ASSERT_EQ(lignes.size(), 2) << l->text().toStdString();
+        EXPECT_EQ(lignes[0], "Nom du fichier paramétrage :");
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(lignes[1]), l->contentsRect().width()) << lignes[1].toStdString();
+        EXPECT_TRUE(lignes[1].endsWith(fin.isEmpty() ? QFileInfo(chemin).fileName() : fin)) << lignes[1].toStdString();
+        EXPECT_EQ(l->toolTip(), chemin);
+    }
+
     // A set-up file written as a player's earlier session would have left it.
     void écrireParamétrage(const QString& chemin, std::array<int, 3> ordre, QVector<int> exclus, int scoresNiveau2)
     {
@@ -115,8 +129,7 @@ TEST_F(Paramétrage, DéfinirOuvreLePanneauModifiableSurLesFleuves)
     EXPECT_FALSE(p().BTN[2]->isHidden());
     EXPECT_EQ(p().LBLParam[1]->text(), "Paramétrage du jeu");
     EXPECT_EQ(p().LBLParam[2]->text(), texte(69));
-    EXPECT_EQ(p().LBLParam[3]->text(), "Nom du fichier paramétrage :\n" + fichierDéfaut());
-    EXPECT_EQ(p().LBLParam[3]->toolTip(), fichierDéfaut());
+    attendreFichierAffiché(fichierDéfaut());
     EXPECT_TRUE(p().CadreBouton1->isChecked());
     EXPECT_FALSE(p().CadreBouton2->isChecked());
     // Enter is OK and Escape Annuler, after the captions were set.
@@ -142,6 +155,38 @@ TEST_F(Paramétrage, DéfinirOuvreLePanneauModifiableSurLesFleuves)
     for (int i = 1; i <= 83; ++i)
         EXPECT_TRUE(!f->Pays[i]->isHidden() && f->inv[i]->isHidden()) << i;
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The panel's texts stay inside their boxes in our wider font: the column heads whole, beside each
+// other, and a long set-up path shortened in its middle so that the file name stays in view.
+TEST_F(Paramétrage, LesTextesDuPanneauTiennentDansLeursCases)
+{
+    const QString dossiers =
+        QStringLiteral("/home/camille/Mes parties de géographie/sauvegardes_du_jeu_Valdorine/paramétrages-personnels");
+    struct Cas {
+        QString chemin;
+        bool entier;   // shown whole
+        QString fin;   // what the line ends with
+    };
+    const Cas cas[] = {
+        {QStringLiteral("/jeux/A.SCL"), true, QStringLiteral("A.SCL")},
+        {dossiers + QStringLiteral("/ALPES_ET_FLEUVES_DU_SUD.SCL"), false,
+         QStringLiteral("ALPES_ET_FLEUVES_DU_SUD.SCL")},
+        {dossiers + u'/' + QString(80, u'N') + QStringLiteral(".SCL"), false, QStringLiteral("NNNN.SCL")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.chemin.toStdString());
+        etat->NomFichierParam = c.chemin;
+        f->MenuAfficheParamètres->trigger();
+        attendreFichierAffiché(c.chemin, c.fin);
+        EXPECT_EQ(p().LBLParam[3]->text().endsWith(u'\n' + c.chemin), c.entier);
+    }
+
+    for (int i : {6, 7}) {
+        const QLabel* tête = p().LBLParam[i];
+        EXPECT_GE(tête->width(), tête->fontMetrics().horizontalAdvance(tête->text())) << tête->text().toStdString();
+    }
+    EXPECT_LT(p().LBLParam[6]->geometry().right(), p().LBLParam[7]->x()) << "the heads side by side";
 }
 
 TEST_F(Paramétrage, UnClicSurLaCarteEcarteOuReprendUnObjet)
@@ -607,7 +652,7 @@ TEST_F(ParamétrageFichier, UnParamétrageChangéSEnregistreSansScoresEtDevientL
 
     // Shown again: that file, the launch file.
     f->MenuAfficheParamètres->trigger();
-    EXPECT_EQ(p().LBLParam[3]->text(), "Nom du fichier paramétrage :\n" + chemin);
+    attendreFichierAffiché(chemin);
     EXPECT_TRUE(p().Bouton[6]->isChecked());
     EXPECT_EQ(p().CodeEtapesInitial, 12);
 }

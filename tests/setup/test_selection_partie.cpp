@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <deque>
+#include <sys/stat.h>
 
 namespace {
 
@@ -302,6 +303,48 @@ TEST_F(Sauvegarde, UnFichierFaitALaMainSeCharge)
     EXPECT_EQ(resteAffiché(), QStringLiteral("040"));
 }
 
+// A saved game that names a set-up file leaving every object out (crafted: the panel never makes
+// one): that set-up is refused with its message, the game goes on under the default set-up, and
+// abandoned it gets a partial score, not a division by zero ranked above every finished game.
+TEST_F(Sauvegarde, UnParamétrageQuiÉcarteToutEstRefuséALaReprise)
+{
+    const QString vide = dansSauvegarde(QStringLiteral("VIDE.SCL"));
+    {
+        Etat autre;
+        autre.VersionProgramme = etat->VersionProgramme;
+        autre.NomFichierParam = vide;
+        for (int k = 1; k <= NbObjetsTotal; ++k)
+            autre.Objets[k].Exclu = true;
+        ASSERT_TRUE(EcrireFichierLancement(autre, false));
+    }
+    FichierMain fichier;
+    fichier.texte(VersionPartieMain.toLatin1()).entier(1).texte(vide.toLocal8Bit());
+    fichier.entier(1).texte("Camille").entier(2).long_(500000);
+    for (int i = 1; i <= 83; ++i)
+        fichier.drapeau(static_cast<std::int16_t>(i), i <= 3 ? -1 : 0);
+    for (int k = 1; k <= 133; ++k)
+        for (int j = 0; j <= 2; ++j)
+            fichier.entier(k <= 3 && j != 2 ? -1 : 0).long_(0);
+    QFile sortie(dansSauvegarde(QStringLiteral("vide.CAL")));
+    ASSERT_TRUE(sortie.open(QIODevice::WriteOnly));
+    sortie.write(fichier.octets);
+    sortie.close();
+
+    reprendre(QStringLiteral("vide.CAL"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, vide + QStringLiteral(" : ") + texte(27));
+    EXPECT_EQ(etat->NomFichierParam, CheminComplet(etat->RépertoireSauvegarde, QStringLiteral("TORVANE.SCL")));
+    EXPECT_EQ(etat->NbObjetsJoués[1] + etat->NbObjetsJoués[2], 133);
+    EXPECT_EQ(etat->ModeJeu, 1) << "the game resumed";
+    EXPECT_EQ(resteAffiché(), QStringLiteral("080"));
+
+    // Abandoned: three objects of 133 found.
+    réponses = {RéponseMessage::Oui};
+    f->FichierLire->trigger();
+    EXPECT_EQ(fenêtresScores.size(), 1) << "scored and ranked";
+    EXPECT_EQ(etat->Score, -999999 + 3 * (999999 / 133));
+}
+
 TEST_F(Sauvegarde, LesFichiersRefusésNeChangentRienEtRestentSurLeDisque)
 {
     partieEnCours();
@@ -330,6 +373,14 @@ TEST_F(Sauvegarde, LesFichiersRefusésNeChangentRienEtRestentSurLeDisque)
         {"cut after the set-up name", bon.left(3 * 128), false},
         {"cut in the flags", bon.left(50 * 128), false},
         {"cut in the statistics", bon.left(bon.size() - 128), false},
+        {"124 bytes short", bon.left(bon.size() - 124), false},
+        {"a score of 0",
+         [&] {
+             QByteArray o = bon;
+             qToLittleEndian<std::int32_t>(0, o.data() + 6 * 128);
+             return o;
+         }(),
+         false},
         {"stage 7", modifié(4, 0, 7), false},
         {"level 9", modifié(6, 0, 9), false},
         {"object 84 among the rivers", modifié(8, 0, 84), false},
@@ -375,6 +426,64 @@ TEST_F(Sauvegarde, LesFichiersRefusésNeChangentRienEtRestentSurLeDisque)
         EXPECT_TRUE(Prendre(*etat) == avant) << c.quoi;
         EXPECT_EQ(etat->NumObjetCherché, cherché) << c.quoi;
         EXPECT_FALSE(etat->RésultatDialogue) << c.quoi << ": Annuler afterwards";
+    }
+}
+
+// A saved game listed as a file, then put in the place of something else before OK (another
+// program, or the player in a terminal): the resume answers at once with the usual refusal, and
+// neither the game in memory nor the folder changes.
+TEST_F(Sauvegarde, UnFichierSpécialÀLaPlaceDeLaPartieEstRefuséAussitôt)
+{
+    partieEnCours();
+    enregistrer(QStringLiteral("modèle"));
+    const QString tube = racine.filePath(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const QString dossierLié = racine.filePath(QStringLiteral("ailleurs"));
+    ASSERT_TRUE(QDir().mkpath(dossierLié));
+    struct Cas {
+        const char* quoi;
+        std::function<bool(const QString&)> poser;   // puts the special file at the path
+    };
+    const Cas cas[] = {
+        {"a named pipe", [](const QString& c) { return ::mkfifo(QFile::encodeName(c).constData(), 0600) == 0; }},
+        {"a link to a named pipe", [&](const QString& c) { return QFile::link(tube, c); }},
+        {"a link to /dev/zero", [](const QString& c) { return QFile::link(QStringLiteral("/dev/zero"), c); }},
+        {"a folder", [](const QString& c) { return QDir().mkdir(c); }},
+        {"a link to a folder", [&](const QString& c) { return QFile::link(dossierLié, c); }},
+    };
+    partieEnCours();
+    const Instantané avant = Prendre(*etat);
+    const QString x = dansSauvegarde(QStringLiteral("x.CAL"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ASSERT_TRUE(QFile::copy(dansSauvegarde(QStringLiteral("modèle.CAL")), x));
+        QStringList contenu;
+        messages.clear();
+        actions.push_back([&](SélectionPartie& s) {
+            const QList<QListWidgetItem*> trouvés = s.Fichier->findItems(QStringLiteral("x.CAL"), Qt::MatchExactly);
+            ASSERT_EQ(trouvés.size(), 1);
+            s.Fichier->setCurrentItem(trouvés.first());
+            ASSERT_TRUE(QFile::remove(x));
+            ASSERT_TRUE(c.poser(x));
+            contenu = QDir(dossierSauvegarde).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            s.BoutonOK->click();
+        });
+        etat->ModeDialogue = 2;
+        etat->ModeSélection = 4;
+        OuvrirSélectionPartie(*etat, f.get());
+        EXPECT_TRUE(restéOuvert);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].texte, texte(27));
+        EXPECT_EQ(messages[0].titre, QStringLiteral("Erreur de format"));
+        EXPECT_TRUE(Prendre(*etat) == avant);
+        EXPECT_EQ(QDir(dossierSauvegarde).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), contenu);
+        const QFileInfo resté(x);
+        EXPECT_TRUE(resté.isSymLink() || resté.exists()) << "still in its place";
+        EXPECT_FALSE(resté.isFile());
+        if (resté.isDir() && !resté.isSymLink())
+            QDir(x).removeRecursively();
+        else
+            QFile::remove(x);
     }
 }
 
@@ -514,7 +623,20 @@ TEST_F(Sauvegarde, LesRèglesDuNom)
         int message;           // 0: saved
         const char* fichier;   // the file then written
     };
+    // The file system takes 255 bytes in a name, and the write's temporary copy adds 7 to it.
+    const std::string plusLong(252, 'n'), plusLongCAL = plusLong + ".CAL";
+    const std::string accents = [] {
+        std::string a;
+        for (int i = 0; i < 126; ++i)
+            a += "é";   // 2 bytes each: 256 with the extension
+        return a;
+    }();
+    const std::string accentsCAL = accents + ".CAL";
+    const std::string leplusLong(244, 'm'), leplusLongCAL = leplusLong + ".CAL";
     const Cas cas[] = {
+        {leplusLong.c_str(), leplusLongCAL.c_str(), 0, leplusLongCAL.c_str()},
+        {plusLong.c_str(), plusLongCAL.c_str(), 3, nullptr},
+        {accents.c_str(), accentsCAL.c_str(), 3, nullptr},
         {"partie.old.txt", "partie.CAL", 0, "partie.CAL"},
         {" à blancs ", " à blancs .CAL", 0, " à blancs .CAL"},
         {"", ".CAL", 3, nullptr},
@@ -551,7 +673,7 @@ TEST_F(Sauvegarde, LesRèglesDuNom)
         EXPECT_EQ(etat->ModeJeu, 1) << c.tapé << ": the game goes on";
     }
     EXPECT_EQ(existant.size(), 0) << "never overwritten";
-    EXPECT_EQ(QDir(dossierSauvegarde).entryList({QStringLiteral("*.CAL")}, QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(dossierSauvegarde).entryList({QStringLiteral("*.CAL")}, QDir::Files).size(), 4);
 
     // A double-click on a file while saving copies its name; OK then refuses it as existing.
     partieEnCours();
@@ -569,6 +691,30 @@ TEST_F(Sauvegarde, LesRèglesDuNom)
     EXPECT_EQ(boîte, QStringLiteral("partie.CAL"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].texte, texte(5));
+}
+
+// In a folder whose path is near the system's limit (4096 bytes), a name that takes the path
+// past it gets the message for an invalid name, not that the folder cannot be written.
+TEST_F(Sauvegarde, UnCheminTropLongPourLeSystèmeEstUnNomInvalide)
+{
+    QString profond = racine.path();
+    while (profond.size() < 3800)
+        profond += u'/' + QString(200, u'd');
+    profond += u'/' + QString(4030 - profond.size() - 1, u'e');   // 4030 bytes in all
+    ASSERT_TRUE(QDir().mkpath(profond));
+    partieEnCours();
+    messages.clear();
+    actions.push_back([&](SélectionPartie& s) {
+        ASSERT_TRUE(s.Répertoire->DéfinirChemin(profond));
+        s.NomFichier->setText(QString(100, u'y'));
+        s.BoutonOK->click();
+    });
+    f->FichierEnregistrer->trigger();
+    EXPECT_TRUE(restéOuvert);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, texte(3));
+    EXPECT_EQ(messages[0].titre, texte(4));
+    EXPECT_EQ(etat->ModeJeu, 1) << "the game goes on";
 }
 
 TEST_F(Sauvegarde, LaQuestionDuDossierParDéfaut)
