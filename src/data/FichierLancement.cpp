@@ -136,10 +136,6 @@ void Refuser(Etat& e, bool mettreDeCôté)
     Message(texte, IcôneMessage::Exclamation, BoutonsMessage::OK, e.Textes.value(28));
 }
 
-}   // namespace
-
-namespace {
-
 using TablesScores = decltype(Etat::MeilleursScores);
 using NombresScores = decltype(Etat::NbScores);
 

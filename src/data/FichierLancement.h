@@ -1,5 +1,6 @@
 #pragma once
-// The set-up file (*.SCL, "~tmp.~cf"): stage order, objects left out and the best scores.
+// The set-up file (*.SCL, "~tmp.~cf"): stage order, objects left out and the best scores, with
+// the rule that ranks a score in a level's table.
 #include "data/Etat.h"
 
 #include <array>
@@ -29,6 +30,7 @@ int RangDansTable(const TableScores& table, int nb, std::int32_t score);
 // Places (nom, score) and returns its rank, or 0 when a full table keeps it out. A full table
 // loses its tenth row when a score enters.
 int PlacerDansTable(TableScores& table, int& nb, const QString& nom, std::int32_t score);
+
 // Loads NomFichierParam; a missing file, or one that is refused (with its message), gives the
 // default set-up: TORVANE.SCL of the save folder, loaded when it is there. The best scores are
 // emptied first in every case; rows read from a refused file before it failed stay when no

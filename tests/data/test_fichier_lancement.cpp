@@ -100,7 +100,8 @@ protected:
     {
         QStringList r;
         for (int i = 0; i < e.NbScores[niveau]; ++i)
-            r << e.MeilleursScores[niveau][i].Nom + QLatin1Char('=') + QString::number(e.MeilleursScores[niveau][i].Valeur);
+            r << e.MeilleursScores[niveau][i].Nom + QLatin1Char('=')
+                    + QString::number(e.MeilleursScores[niveau][i].Valeur);
         return r.join(QStringLiteral(", ")).toStdString();
     }
     // The default file of the save folder is the current set-up file, in memory and in the registry.
@@ -636,6 +637,7 @@ TEST_F(TestFichierLancement, EnregistrementsSimultanésToutGardés)
         f.join();
     for (int i = 0; i < NbFenêtres; ++i)
         EXPECT_TRUE(réussi[i]) << i;
-    EXPECT_EQ(rangs(*relire(), 3), "Premier=100000, J5=50005, J4=50004, J3=50003, J2=50002, J1=50001, J0=50000, Dernier=1");
+    EXPECT_EQ(rangs(*relire(), 3),
+              "Premier=100000, J5=50005, J4=50004, J3=50003, J2=50002, J1=50001, J0=50000, Dernier=1");
     EXPECT_TRUE(messages.isEmpty());
 }
