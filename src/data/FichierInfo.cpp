@@ -2,7 +2,6 @@
 
 #include "platform/CodePage.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -46,15 +45,19 @@ TypeFiche LireFicheInfo(const QString& chemin, int k)
 {
     if (k < 1)
         return {};
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    FichierEnregistrements fichier(TailleFicheInfo);
+    if (!fichier.Ouvrir(chemin, FichierEnregistrements::Mode::Lecture, TailleMaxFichierInfo))
         return {};
-    if (!fichier.seek(qint64(k - 1) * TailleFicheInfo))
-        return {};
-    const QByteArray enregistrement = fichier.read(TailleFicheInfo);
-    if (enregistrement.size() < TailleFicheInfo)
-        return {};   // a partial record at the end is not a record
-    return DécoderFiche(enregistrement);
+    return LireFiche(fichier, k);
+}
+
+OuvertureFichierInfo OuvrirFichierInfo(FichierEnregistrements& fichier, const QString& chemin)
+{
+    if (fichier.Ouvrir(chemin, FichierEnregistrements::Mode::LectureEcriture, TailleMaxFichierInfo))
+        return OuvertureFichierInfo::Modifiable;
+    if (fichier.Ouvrir(chemin, FichierEnregistrements::Mode::Lecture, TailleMaxFichierInfo))
+        return OuvertureFichierInfo::LectureSeule;
+    return OuvertureFichierInfo::Impossible;
 }
 
 ContrôleFiche ContrôlerFiche(const TypeFiche& fiche)

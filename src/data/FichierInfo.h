@@ -14,6 +14,9 @@
 constexpr int TailleFicheInfo = 650;
 constexpr int NbFichesInfo = 133;
 constexpr qint64 TailleFichierInfo = qint64(TailleFicheInfo) * NbFichesInfo;   // 86,450 bytes
+// The largest file the viewer and the editor open: room for a complete file and as many records
+// again (another program's file may hold more), far from a size that would weigh on memory.
+constexpr qint64 TailleMaxFichierInfo = 2 * TailleFichierInfo;
 
 struct TypeFiche {
     QString Nom;
@@ -28,9 +31,20 @@ TypeFiche DécoderFiche(const QByteArray& enregistrement);
 // Record k (1 to 133) of the file's whole content; past the last whole record, an empty sheet.
 TypeFiche ExtraireFiche(const QByteArray& contenu, int k);
 
-// Record k of the file at `chemin`, opened for reading only. A missing or unreadable file, or a
-// record past its end, gives an empty sheet; the file is never created.
+// Record k of the file at `chemin`, opened for reading only, as the viewer reads it. A missing or
+// unreadable file, one that is not a regular file (pipe, device, folder) or is larger than
+// TailleMaxFichierInfo, or a record past its end, gives an empty sheet; the file is never created.
 TypeFiche LireFicheInfo(const QString& chemin, int k);
+
+// How the editor could open the information file.
+enum class OuvertureFichierInfo {
+    Modifiable,     // for reading and writing, record by record (created empty when missing)
+    LectureSeule,   // it cannot be written: its sheets are only shown
+    Impossible,     // not even read (not a regular file, too large, unreadable): empty sheets
+};
+// Opens the file as the editor does, only a regular file of at most TailleMaxFichierInfo bytes,
+// without ever waiting on a pipe.
+OuvertureFichierInfo OuvrirFichierInfo(FichierEnregistrements& fichier, const QString& chemin);
 
 // Why a sheet cannot be written.
 enum class ProblèmeFiche { Aucun, CaractèreHorsCodePage, TropLongue };

@@ -3,10 +3,12 @@
 #include "data/Chemins.h"
 #include "platform/FichierEnregistrements.h"
 #include "platform/Messages.h"
+#include "platform/VerrouFichier.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -14,7 +16,7 @@ const QString CléProgramme = QStringLiteral("HKEY_CURRENT_USER\\Software\\Calve
 constexpr int TailleEnregistrement = 128;
 constexpr int NbEtapes = 2;
 constexpr int NbNiveaux = 4;
-constexpr int NbRangs = 10;
+constexpr int NbRangs = NbRangsScores;
 // Said after the refusal of the default set-up file (the text table has no such text).
 const QString TexteMisDeCôté = QStringLiteral("Il a été conservé sous le nom ");
 
@@ -139,9 +141,11 @@ void Refuser(Etat& e, bool mettreDeCôté)
     Message(texte, IcôneMessage::Exclamation, BoutonsMessage::OK, e.Textes.value(28));
 }
 
-}   // namespace
+using TablesScores = decltype(Etat::MeilleursScores);
+using NombresScores = decltype(Etat::NbScores);
 
-bool EcrireFichierLancement(Etat& e, bool AvecScores)
+// The writing itself, for a caller that holds the file's lock; no message.
+bool EcrireSousVerrou(const Etat& e, bool AvecScores, const TablesScores& tables, const NombresScores& nombres)
 {
     FichierEnregistrements f(TailleEnregistrement);
     // The new content goes to a temporary file that replaces the old one only once it is
@@ -157,21 +161,94 @@ bool EcrireFichierLancement(Etat& e, bool AvecScores)
         ok = f.EcrireEntier(Booléen16(e.Objets[k].Exclu));
     if (AvecScores) {
         for (int niveau = 1; ok && niveau <= NbNiveaux; ++niveau) {
-            const int n = std::clamp(e.NbScores[niveau], 0, NbRangs);
+            const int n = std::clamp(nombres[niveau], 0, NbRangs);
             for (int rang = 1; ok && rang <= n; ++rang) {
-                const TypeScore& s = e.MeilleursScores[niveau][rang - 1];
+                const TypeScore& s = tables[niveau][rang - 1];
                 ok = f.Ecrire(
                     ElémentEnregistrement().Texte(s.Nom).Long(s.Valeur).Entier(static_cast<std::int16_t>(niveau)));
             }
         }
     }
     ok = ok && f.Fermer();
-    if (!ok) {
+    if (!ok)
         f.Abandonner();
-        Message(e.Textes.value(119) + QStringLiteral(" (") + e.NomFichierParam + QStringLiteral(")"),
-                IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(46));
-    }
     return ok;
+}
+
+// Told once the lock is released: a message box must not keep other windows waiting.
+void DireEchecEcriture(const Etat& e)
+{
+    Message(e.Textes.value(119) + QStringLiteral(" (") + e.NomFichierParam + QStringLiteral(")"),
+            IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(46));
+}
+
+}   // namespace
+
+bool EcrireFichierLancement(Etat& e, bool AvecScores)
+{
+    bool ok = false;
+    {
+        const VerrouFichier verrou(e.NomFichierParam);
+        ok = verrou.Tenu() && EcrireSousVerrou(e, AvecScores, e.MeilleursScores, e.NbScores);
+    }
+    if (!ok)
+        DireEchecEcriture(e);
+    return ok;
+}
+
+bool EnregistrerMeilleurScore(Etat& e, int niveau, const TypeScore& nouveau)
+{
+    if (niveau < 1 || niveau > NbNiveaux)
+        return EcrireFichierLancement(e, true);
+    TablesScores tables = e.MeilleursScores;
+    NombresScores nombres = e.NbScores;
+    bool ok = false;
+    {
+        const VerrouFichier verrou(e.NomFichierParam);
+        if (verrou.Tenu()) {
+            // The file as it is now, read the way it is loaded; scratch state, memory untouched.
+            auto lu = std::make_unique<Etat>();
+            lu->VersionProgramme = e.VersionProgramme;
+            lu->NomFichierParam = e.NomFichierParam;
+            if (FichierAccepté(*lu)) {
+                tables = lu->MeilleursScores;
+                nombres = lu->NbScores;
+                PlacerDansTable(tables[niveau], nombres[niveau], nouveau.Nom, nouveau.Valeur);
+            }
+            ok = EcrireSousVerrou(e, true, tables, nombres);
+        }
+    }
+    if (!ok) {
+        DireEchecEcriture(e);
+        return false;
+    }
+    e.MeilleursScores = tables;
+    e.NbScores = nombres;
+    return true;
+}
+
+int RangDansTable(const TableScores& table, int nb, std::int32_t score)
+{
+    nb = std::clamp(nb, 0, NbRangsScores);
+    for (int i = 1; i <= nb; ++i) {
+        if (table[i - 1].Valeur < score)
+            return i;
+    }
+    return nb + 1;
+}
+
+int PlacerDansTable(TableScores& table, int& nb, const QString& nom, std::int32_t score)
+{
+    nb = std::clamp(nb, 0, NbRangsScores);
+    const int r = RangDansTable(table, nb, score);
+    if (nb < NbRangsScores)
+        ++nb;
+    for (int j = nb; j >= r + 1; --j)
+        table[j - 1] = table[j - 2];
+    if (r > nb)
+        return 0;
+    table[r - 1] = TypeScore{nom, score};
+    return r;
 }
 
 void ChargerFichierLancement(Etat& e)

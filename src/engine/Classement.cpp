@@ -44,7 +44,8 @@ void ClasserScore(Etat& e, InterfaceEcran& écran)
             message(39, 40);   // "Bravo, vous figurez dans le top ten"
         else
             message(41, 42);   // "Vous pouvez mieux faire, mais vous figurez dans le top ten"
-        EcrireFichierLancement(e, true);
+        // Merged with the tables on disk: another window of the game may have saved since.
+        EnregistrerMeilleurScore(e, e.Niveau, TypeScore{e.Joueur, e.Score});
         break;
     }
 

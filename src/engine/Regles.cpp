@@ -1,5 +1,6 @@
 #include "engine/Regles.h"
 
+#include "data/FichierLancement.h"
 #include "data/Textes.h"
 #include "platform/Horloge.h"
 
@@ -138,29 +139,16 @@ void EffacerStatistiques(Etat& e)
     }
 }
 
+// The rule is the set-up file's own, so that a score saved into the tables on disk takes the
+// same place as in memory.
 int RangDansMeilleursScores(const Etat& e, int niveau, std::int32_t score)
 {
-    const int nb = e.NbScores[niveau];
-    for (int i = 1; i <= nb; ++i) {
-        if (e.MeilleursScores[niveau][i - 1].Valeur < score)
-            return i;
-    }
-    return nb + 1;
+    return RangDansTable(e.MeilleursScores[niveau], e.NbScores[niveau], score);
 }
 
 int PlacerDansMeilleursScores(Etat& e, int niveau, const QString& nom, std::int32_t score)
 {
-    const int r = RangDansMeilleursScores(e, niveau, score);
-    auto& table = e.MeilleursScores[niveau];
-    if (e.NbScores[niveau] < 10)
-        ++e.NbScores[niveau];
-    const int nb = e.NbScores[niveau];
-    for (int j = nb; j >= r + 1; --j)
-        table[j - 1] = table[j - 2];
-    if (r > nb)
-        return 0;
-    table[r - 1] = TypeScore{nom, score};
-    return r;
+    return PlacerDansTable(e.MeilleursScores[niveau], e.NbScores[niveau], nom, score);
 }
 
 bool ClicRetenu(const Etat& e, int num)

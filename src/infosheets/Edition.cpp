@@ -94,9 +94,9 @@ void Edition::Form_Load()
 
     chemin_ = e.CheminsInfo.value(e.Langue);
     // Created empty when missing. A file that cannot be written is shown for reading only: the
-    // player could not save, and so could not close the window, after a change.
-    if (!fichier_.Ouvrir(chemin_, FichierEnregistrements::Mode::LectureEcriture)) {
-        fichier_.Ouvrir(chemin_, FichierEnregistrements::Mode::Lecture);
+    // player could not save, and so could not close the window, after a change. Nothing but a
+    // regular file of a sheet file's size is opened: a pipe or a device shows empty sheets.
+    if (OuvrirFichierInfo(fichier_, chemin_) != OuvertureFichierInfo::Modifiable) {
         LBL_Pays->setReadOnly(true);
         TXT_INFOS->setReadOnly(true);
         Message(QStringLiteral("Le fichier d'information ne peut pas être modifié ; ses fiches sont seulement "
@@ -123,8 +123,11 @@ TypeFiche Edition::LireFiche(int n)
 void Edition::MontrerFiche(int n)
 {
     NumFicheEdition = n;
-    TXT_INFOS->setPlainText(TexteFicheVersAffichage(LireFiche(n).Texte));
-    LBL_Pays->setText(LireFiche(n).Nom);
+    // Read once: another editor may write the record between two reads, and the text shown
+    // must be the one the change is measured against.
+    const TypeFiche fiche = LireFiche(n);
+    TXT_INFOS->setPlainText(TexteFicheVersAffichage(fiche.Texte));
+    LBL_Pays->setText(fiche.Nom);
     LBL_Pays->setCursorPosition(0);
 }
 

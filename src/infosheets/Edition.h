@@ -1,6 +1,8 @@
 #pragma once
 // The sheet editor: pages through the 133 sheets of the current language's information file and
-// writes a sheet back when its description was changed. The file stays open while the window is.
+// writes a sheet back when its description was changed. The file stays open while the window is;
+// each sheet is read from it when shown and only the sheet saved is written, so that the sheets
+// another editor saves in the meantime stay.
 #include "data/Etat.h"
 #include "platform/FichierEnregistrements.h"
 

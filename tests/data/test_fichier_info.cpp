@@ -184,3 +184,22 @@ TEST_F(FichierInfo, SautsDeLigne)
     EXPECT_EQ(AffichageVersTexteFiche(QStringLiteral("a\nb\n\nc")), "a\r\nb\r\n\r\nc");
     EXPECT_EQ(AffichageVersTexteFiche(QStringLiteral("a\r\nb")), "a\r\nb");
 }
+
+// The viewer and the editor open a file of up to twice a complete file; one byte more, and the
+// file is not read at all (nor changed).
+TEST_F(FichierInfo, UnFichierPlusGrandQueLaBorneNEstPasLu)
+{
+    QByteArray contenu = enregistrement("Ain", "Lu");
+    contenu.append(TailleMaxFichierInfo - contenu.size(), '\0');
+    for (const bool deTrop : {false, true}) {
+        SCOPED_TRACE(deTrop ? "one byte over" : "at the bound");
+        écrire(chemin(), deTrop ? contenu + 'x' : contenu);
+        EXPECT_EQ(LireFicheInfo(chemin(), 1).Texte, deTrop ? QString() : QStringLiteral("Lu"));
+        FichierEnregistrements f(TailleFicheInfo);
+        EXPECT_EQ(OuvrirFichierInfo(f, chemin()),
+                  deTrop ? OuvertureFichierInfo::Impossible : OuvertureFichierInfo::Modifiable);
+        EXPECT_EQ(LireFiche(f, 1).Texte, deTrop ? QString() : QStringLiteral("Lu"));
+        f.Fermer();
+        EXPECT_EQ(QFileInfo(chemin()).size(), TailleMaxFichierInfo + (deTrop ? 1 : 0));
+    }
+}

@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QtEndian>
 #include <array>
+#include <latch>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -80,6 +83,26 @@ protected:
         etat->MeilleursScores[2][0] = {QStringLiteral("Zoé"), 999000};
         etat->MeilleursScores[2][1] = {QStringLiteral("Noël"), 12};
         etat->MeilleursScores[2][2] = {QStringLiteral("Anne"), -500000};
+    }
+    // The file as another window would load it now.
+    std::unique_ptr<Etat> relire() const
+    {
+        auto relu = std::make_unique<Etat>();
+        relu->VersionProgramme = etat->VersionProgramme;
+        relu->Textes = etat->Textes;
+        relu->RépertoireSauvegarde = etat->RépertoireSauvegarde;
+        relu->NomFichierParam = etat->NomFichierParam;
+        ChargerFichierLancement(*relu);
+        return relu;
+    }
+    // The rows of a level, "name=score" in rank order, readable in a failure.
+    static std::string rangs(const Etat& e, int niveau)
+    {
+        QStringList r;
+        for (int i = 0; i < e.NbScores[niveau]; ++i)
+            r << e.MeilleursScores[niveau][i].Nom + QLatin1Char('=')
+                    + QString::number(e.MeilleursScores[niveau][i].Valeur);
+        return r.join(QStringLiteral(", ")).toStdString();
     }
     // The default file of the save folder is the current set-up file, in memory and in the registry.
     void attendreFichierParDéfautCourant()
@@ -552,4 +575,87 @@ TEST_F(TestFichierLancement, UnFichierParDéfautRefuséEstMisDeCôtéAvantDÊtre
         EXPECT_EQ(lire(c.deCôté), mauvais.octets()) << "untouched by the write";
     }
     EXPECT_EQ(lire(QDir(dossierSauvegarde).filePath(QStringLiteral("REFUS.SCL"))), mauvais.octets());
+}
+
+// A best score saved into the file as it is now, as another window may have left it: the file's
+// other scores and levels stay, the new score takes its place by the ranking rule, the set-up is
+// memory's, and memory takes the file's tables. A file that cannot be read gives memory's tables.
+TEST_F(TestFichierLancement, UnMeilleurScoreSeFondDansLesTablesDuFichier)
+{
+    Contenu autreVersion;
+    autreVersion.version = "Version 2.00 du 01/01/2010";
+    autreVersion.scores = Score("Autre", 600, 1);
+    Contenu autreFenêtre;
+    autreFenêtre.scores = Score("Autre", 600, 1) + Score("Expert", 7, 4);
+    Contenu remisAZéro;
+    Contenu plein;
+    for (int r = 0; r < 10; ++r)
+        plein.scores += Score("J" + QByteArray::number(r), 1000 - r, 1);
+    struct Cas {
+        const char* quoi;
+        std::optional<QByteArray> disque;   // none: no file
+        bool ancienEnMémoire;               // memory held "Ancien" 900 at Facile before the game
+        std::string facile, expert;         // in the file and in memory after
+    };
+    const Cas cas[] = {
+        {"another window's score, another level", autreFenêtre.octets(), false, "Autre=600, Nouveau=500", "Expert=7"},
+        {"scores reset by another window", remisAZéro.octets(), true, "Nouveau=500", ""},
+        {"ten better scores saved meanwhile", plein.octets(), false,
+         "J0=1000, J1=999, J2=998, J3=997, J4=996, J5=995, J6=994, J7=993, J8=992, J9=991", ""},
+        {"no file", std::nullopt, true, "Ancien=900, Nouveau=500", ""},
+        {"a file that is refused", autreVersion.octets(), true, "Ancien=900, Nouveau=500", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QFile::remove(etat->NomFichierParam);
+        if (c.disque)
+            poser(*c.disque);
+        ViderMeilleursScores(*etat);
+        if (c.ancienEnMémoire)
+            PlacerDansTable(etat->MeilleursScores[1], etat->NbScores[1], QStringLiteral("Ancien"), 900);
+        ASSERT_GT(PlacerDansTable(etat->MeilleursScores[1], etat->NbScores[1], QStringLiteral("Nouveau"), 500), 0);
+        etat->OrdreEtapes = {0, 2, 0};
+
+        ASSERT_TRUE(EnregistrerMeilleurScore(*etat, 1, TypeScore{QStringLiteral("Nouveau"), 500}));
+        EXPECT_EQ(rangs(*etat, 1), c.facile);
+        EXPECT_EQ(rangs(*etat, 4), c.expert);
+        const auto relu = relire();
+        EXPECT_EQ(rangs(*relu, 1), c.facile);
+        EXPECT_EQ(rangs(*relu, 4), c.expert);
+        EXPECT_EQ(relu->OrdreEtapes[1], 2);
+        EXPECT_EQ(relu->OrdreEtapes[2], 0);
+        EXPECT_TRUE(messages.isEmpty());
+    }
+}
+
+// Windows that save at the same moment: each save waits for the one in progress and reads what
+// it wrote, so that no score is lost.
+TEST_F(TestFichierLancement, EnregistrementsSimultanésToutGardés)
+{
+    Contenu c;
+    c.scores = Score("Premier", 100000, 3) + Score("Dernier", 1, 3);
+    poser(c.octets());
+    constexpr int NbFenêtres = 6;
+    std::vector<std::unique_ptr<Etat>> fenêtres;
+    for (int i = 0; i < NbFenêtres; ++i) {
+        fenêtres.push_back(relire());
+        ASSERT_EQ(fenêtres.back()->NbScores[3], 2);
+        Etat& e = *fenêtres.back();
+        PlacerDansTable(e.MeilleursScores[3], e.NbScores[3], QStringLiteral("J%1").arg(i), 50000 + i);
+    }
+    std::latch départ(NbFenêtres);
+    std::array<bool, NbFenêtres> réussi{};
+    std::vector<std::thread> fils;
+    for (int i = 0; i < NbFenêtres; ++i)
+        fils.emplace_back([&, i] {
+            départ.arrive_and_wait();
+            réussi[i] = EnregistrerMeilleurScore(*fenêtres[i], 3, TypeScore{QStringLiteral("J%1").arg(i), 50000 + i});
+        });
+    for (std::thread& f : fils)
+        f.join();
+    for (int i = 0; i < NbFenêtres; ++i)
+        EXPECT_TRUE(réussi[i]) << i;
+    EXPECT_EQ(rangs(*relire(), 3),
+              "Premier=100000, J5=50005, J4=50004, J3=50003, J2=50002, J1=50001, J0=50000, Dernier=1");
+    EXPECT_TRUE(messages.isEmpty());
 }

@@ -1,13 +1,16 @@
-// The information file made at start-up: its bytes, the notice, an existing file left alone, an
-// information folder that cannot be written (another folder chosen, or the dialog closed).
+// The information file made at start-up: its bytes, the notice, an existing file left alone (also
+// what is no sheet file), the player's copies beside it kept, an information folder that cannot
+// be written (another folder chosen, or the dialog closed).
 #include "mainwindow/FixtureEcran.h"
 
 #include "data/AccesRegistre.h"
+#include "infosheets/FichiersSpeciaux.h"
 #include "platform/CodePage.h"
 #include "platform/ListesDisque.h"
 #include "setup/ParametrageRepertoires.h"
 #include "startup/Reglages.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -154,4 +157,48 @@ TEST_F(CréationFichierInfo, DossierImpossibleEtDialogueFerméSansChoixFinitLaBo
     EXPECT_EQ(e.ModeJeu, 0);
     EXPECT_TRUE(e.PartieIntacte);
     EXPECT_TRUE(f.MenuEditerInfo->isEnabled());
+}
+
+// What is no sheet file in the information file's place exists: start-up neither opens it nor
+// replaces it, and says nothing.
+TEST_F(CréationFichierInfo, UnFichierSpécialNEstNiOuvertNiRemplacé)
+{
+    int n = 0;
+    for (const FichierSpécial& c : FichiersSpéciaux) {
+        SCOPED_TRACE(c.quoi);
+        const QString dossier = QDir(dossierSauvegarde).filePath(QStringLiteral("cas%1").arg(++n));
+        ASSERT_TRUE(QDir().mkdir(dossier));
+        ASSERT_TRUE(c.poser(fichierInfo(dossier)));
+        const QStringList avant = EtatDuDossier(dossier);
+        etat->RépertoireInformation = dossier + QStringLiteral("/");
+        messages.clear();
+        {
+            GardeTubes garde(dossier);
+            ouvrir();
+            EXPECT_FALSE(garde.Débloqué()) << "start-up waited on the pipe";
+        }
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(etat->CheminsInfo.value(1), fichierInfo(dossier));
+        EXPECT_EQ(EtatDuDossier(dossier), avant);
+    }
+}
+
+// The player's own copy beside the file (sheets kept aside before a fresh file is made) stays
+// when the new file is made; only a temporary copy a killed write of ours left is removed.
+TEST_F(CréationFichierInfo, LaCopieDuJoueurSurvitALaCréation)
+{
+    const QString copie = fichierInfo(dossierSauvegarde) + QStringLiteral(".backup");
+    const QString abandonnée = fichierInfo(dossierSauvegarde) + QStringLiteral(".~valdorine-Ab12Cd");
+    const QByteArray fiches("les fiches que le joueur a écrites");
+    for (const QString& nom : {copie, abandonnée}) {
+        QFile f(nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fiches);
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    ouvrir();
+    EXPECT_EQ(QFileInfo(fichierInfo(dossierSauvegarde)).size(), 86450);
+    EXPECT_EQ(lire(copie), fiches);
+    EXPECT_FALSE(QFileInfo::exists(abandonnée));
 }

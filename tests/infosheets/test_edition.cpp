@@ -1,9 +1,11 @@
 // The sheet editor, opened from its menu command: its place, paging through the sheets, what it
 // writes (the record's limits, CR LF line breaks, characters the file cannot hold, a name
-// changed alone), its close control, a missing file, and the game on the screen.
+// changed alone), its close control, a missing file, and the game on the screen; two editors on
+// one file, a write that fails, and what is no sheet file in the file's place.
 #include "mainwindow/FixtureEcran.h"
 
 #include "infosheets/Edition.h"
+#include "infosheets/FichiersSpeciaux.h"
 #include "infosheets/Pompe.h"
 #include "platform/CodePage.h"
 #include "platform/ListesDisque.h"
@@ -343,4 +345,115 @@ TEST_F(EditionFiches, DossierDesFichesDepuisLeMenu)
     EXPECT_EQ(mode, 6);
     EXPECT_EQ(etat->RépertoireInformation, autre);
     EXPECT_EQ(etat->CheminsInfo, avant);   // used from the next start
+}
+
+// Two editors open on one file, each saving a different sheet: both sheets are kept, and a sheet
+// shown after the other saved it is read from the file, not from what the editor saw before.
+TEST_F(EditionFiches, DeuxEditeursGardentChacunSaFiche)
+{
+    EcranPrincipal& f = ouvrir();
+    const QByteArray avant = octets();
+    Edition a(*etat, &f);
+    Edition b(*etat, &f);
+
+    a.BTN_Right->click();
+    remplacer(a.TXT_INFOS, QStringLiteral("Fiche de A"));
+    a.BTN_Right->click();   // sheet 2 saved, sheet 3 shown as it is before B saves it
+    ASSERT_EQ(a.NumFicheEdition, 3);
+
+    b.BTN_Right->click();
+    b.BTN_Right->click();
+    remplacer(b.TXT_INFOS, QStringLiteral("Fiche de B"));
+    b.BTN_Left->click();   // sheet 3 saved
+    EXPECT_EQ(b.TXT_INFOS->toPlainText(), "Fiche de A");
+
+    a.BTN_quit->click();   // unchanged: sheet 3 is not written back from A's view
+    b.BTN_quit->click();
+    EXPECT_TRUE(messages.isEmpty());
+    const QByteArray après = octets();
+    ASSERT_EQ(après.size(), avant.size());
+    EXPECT_EQ(ExtraireFiche(après, 2).Texte, "Fiche de A");
+    EXPECT_EQ(ExtraireFiche(après, 3).Texte, "Fiche de B");
+    EXPECT_EQ(après.left(650), avant.left(650));
+    EXPECT_EQ(après.mid(3 * 650), avant.mid(3 * 650));
+}
+
+// The same sheet saved by both: the last save wins whole, without what the first one left past
+// its end.
+TEST_F(EditionFiches, UneMêmeFicheEnregistréeParLesDeuxLaDernièreLEmporteEntière)
+{
+    EcranPrincipal& f = ouvrir();
+    Edition a(*etat, &f);
+    Edition b(*etat, &f);
+    for (Edition* d : {&a, &b})
+        d->BTN_Down->click();
+
+    remplacer(a.TXT_INFOS, QString(600, u'A'));
+    a.BTN_Up->click();
+    remplacer(b.TXT_INFOS, QStringLiteral("Court"));
+    b.BTN_Up->click();
+
+    const QString nom = etat->Objets[133].Nom;
+    const QByteArray attendu = ElémentFiche(TypeFiche{nom, QStringLiteral("Court")}).Octets();
+    EXPECT_EQ(octets().mid(132 * 650).toHex(), (attendu + QByteArray(650 - attendu.size(), '\0')).toHex());
+    a.BTN_Down->click();
+    EXPECT_EQ(a.TXT_INFOS->toPlainText(), "Court");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// A sheet that cannot be written (here its file's lock cannot be taken) is told, and the editor
+// keeps the text typed on the same sheet until it can be written.
+TEST_F(EditionFiches, UneEcritureImpossibleEstDite)
+{
+    EcranPrincipal& f = ouvrir();
+    const QByteArray avant = octets();
+    const QString verrou = fichier() + QStringLiteral(".lock");
+    ASSERT_FALSE(QFileInfo::exists(verrou));
+    Edition d(*etat, &f);
+    ASSERT_TRUE(QDir().mkdir(verrou));
+    remplacer(d.TXT_INFOS, QStringLiteral("Gardée"));
+    d.BTN_Right->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte,
+              "Erreur à l'enregistrement de cette fiche ; le fichier ne peut pas être écrit : " + fichier());
+    EXPECT_EQ(messages[0].titre, "Erreur...");
+    EXPECT_EQ(d.NumFicheEdition, 1);
+    EXPECT_EQ(d.TXT_INFOS->toPlainText(), "Gardée");
+    EXPECT_EQ(octets(), avant);
+
+    ASSERT_TRUE(QDir().rmdir(verrou));
+    d.BTN_Right->click();
+    EXPECT_EQ(d.NumFicheEdition, 2);
+    EXPECT_EQ(ExtraireFiche(octets(), 1).Texte, "Gardée");
+}
+
+// What is no sheet file where the information file is expected: the editor answers at once,
+// says the sheets are only shown, shows them empty, and changes nothing on disk.
+TEST_F(EditionFiches, FichiersSpéciauxSeulementAffichésVides)
+{
+    EcranPrincipal& f = ouvrir();
+    int n = 0;
+    for (const FichierSpécial& c : FichiersSpéciaux) {
+        SCOPED_TRACE(c.quoi);
+        const QString dossier = QDir(dossierSauvegarde).filePath(QStringLiteral("cas%1").arg(++n));
+        ASSERT_TRUE(QDir().mkdir(dossier));
+        etat->CheminsInfo[1] = QDir(dossier).filePath(QStringLiteral("TORVANE.INF"));
+        ASSERT_TRUE(c.poser(etat->CheminsInfo[1]));
+        const QStringList avant = EtatDuDossier(dossier);
+        messages.clear();
+        {
+            GardeTubes garde(dossier);
+            Edition d(*etat, &f);
+            d.BTN_Right->click();
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].texte.startsWith("Le fichier d'information ne peut pas être modifié"));
+            EXPECT_TRUE(d.TXT_INFOS->isReadOnly());
+            EXPECT_TRUE(d.TXT_INFOS->toPlainText().isEmpty());
+            EXPECT_TRUE(d.LBL_Pays->text().isEmpty());
+            d.BTN_quit->click();
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_FALSE(garde.Débloqué()) << "the editor waited on the pipe";
+        }
+        EXPECT_EQ(EtatDuDossier(dossier), avant);
+    }
 }

@@ -1,8 +1,10 @@
 // The sheet viewer: where it opens, what it shows from a file laid out by hand, the object's
-// photo, the marker highlighted while it is open, damaged or missing files; opened by clicks on
-// the map in revision mode and on a found object in learning mode.
+// photo, the marker highlighted while it is open, damaged or missing files, what is no sheet
+// file in the file's place; opened by clicks on the map in revision mode and on a found object
+// in learning mode.
 #include "engine/FixturePartie.h"
 
+#include "infosheets/FichiersSpeciaux.h"
 #include "infosheets/Pompe.h"
 #include "platform/Aide.h"
 
@@ -267,4 +269,30 @@ TEST_F(Fiches, ApprentissageUnObjetTrouvéOuvreSaFiche)
     trouver();
     cliquerObjet(autre);
     EXPECT_EQ(vues.size(), 1);
+}
+
+// What is no sheet file where the information file is expected: the sheet opens at once with an
+// empty description, the large file's first sheet unread, and nothing changes on disk.
+TEST_F(Fiches, FichiersSpéciauxDonnentUneFicheVide)
+{
+    etat->CarteAffichée = 1;
+    etat->NumObjetFiche = 1;   // record 1: the large file's sheet
+    int n = 0;
+    for (const FichierSpécial& c : FichiersSpéciaux) {
+        SCOPED_TRACE(c.quoi);
+        const QString dossier = QDir(dossierSauvegarde).filePath(QStringLiteral("cas%1").arg(++n));
+        ASSERT_TRUE(QDir().mkdir(dossier));
+        etat->CheminsInfo[1] = QDir(dossier).filePath(QStringLiteral("TORVANE.INF"));
+        ASSERT_TRUE(c.poser(etat->CheminsInfo[1]));
+        const QStringList avant = EtatDuDossier(dossier);
+        {
+            GardeTubes garde(dossier);
+            Pompe p(*etat, RepèreFiche{}, [](int) { return QPixmap(); });
+            EXPECT_TRUE(p.TXT_INFOS->toPlainText().isEmpty());
+            EXPECT_EQ(p.LBL_Pays->text(), etat->Objets[1].Nom);
+            EXPECT_FALSE(garde.Débloqué()) << "the viewer waited on the pipe";
+        }
+        EXPECT_EQ(EtatDuDossier(dossier), avant);
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }

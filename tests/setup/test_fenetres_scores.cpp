@@ -336,4 +336,32 @@ TEST_F(MenuScore, ChaqueNiveauEtLesStatistiquesJusquAuChangementDEcran)
     EXPECT_FALSE(fenêtresScores.last().statistiques);
 }
 
+// Another window of the game, started on the same set-up file, saved a score after this one
+// loaded it: the game abandoned here is ranked in the file with that score, and the best-scores
+// window shows both.
+TEST_F(MenuScore, LeScoreDUneAutreFenêtreDuJeuEstGardéEtMontré)
+{
+    etat->VersionProgramme = ChaîneRessource(1000);   // as start-up's settings leave it
+    auto autre = std::make_unique<Etat>(*etat);
+    PlacerDansTable(autre->MeilleursScores[1], autre->NbScores[1], QStringLiteral("Autre"), 500000);
+    ASSERT_TRUE(EnregistrerMeilleurScore(*autre, 1, TypeScore{QStringLiteral("Autre"), 500000}));
+
+    nouvellePartie(Niveau::Facile);
+    trouver();
+    trouver();
+    réponses = {RéponseMessage::Oui};
+    annulerNouvellePartie = true;
+    f->FichierNouveau->trigger();
+
+    const QString partiel = QString::number(-999999 + 2 * 7518);
+    ASSERT_EQ(fenêtresScores.size(), 1);
+    EXPECT_EQ(fenêtresScores[0].noms.mid(0, 3), (QStringList{"Autre", "Camille", ""}));
+    EXPECT_EQ(fenêtresScores[0].valeurs.mid(0, 3), (QStringList{"500000", partiel, ""}));
+    auto relu = std::make_unique<Etat>(*etat);
+    ChargerFichierLancement(*relu);
+    ASSERT_EQ(relu->NbScores[1], 2);
+    EXPECT_EQ(relu->MeilleursScores[1][0].Nom, "Autre");
+    EXPECT_EQ(relu->MeilleursScores[1][1].Nom, "Camille");
+}
+
 }   // namespace
