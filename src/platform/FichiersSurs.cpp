@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 namespace {
-const QString MarqueCopie = QStringLiteral(".~valdorine-");
+const QString MarqueCopie = QString::fromLatin1(MarqueCopieTemporaire);
 }
 
 IssueLecture OuvrirFichierBorné(const QString& chemin, int drapeaux, qint64 tailleMax, int& fd)

@@ -20,8 +20,12 @@ IssueLecture OuvrirFichierBorné(const QString& chemin, int drapeaux, qint64 tai
 // Reads a file whole through OuvrirFichierBorné.
 IssueLecture LireFichierBorné(const QString& chemin, qint64 tailleMax, QByteArray& contenu);
 
-// A new content for a file, written to a temporary copy beside it ("<name>.~valdorine-XXXXXX",
-// a name no user file has) that replaces the file on Valider. Destroyed unvalidated, it leaves
+// The mark of our temporary copies, "<name>.~valdorine-XXXXXX": a name no user file has.
+inline constexpr char MarqueCopieTemporaire[] = ".~valdorine-";
+// What such a copy adds to the file's name.
+constexpr int LongueurSuffixeCopie = sizeof(MarqueCopieTemporaire) - 1 + 6;
+
+// A new content for a file, written to a temporary copy beside it that replaces the file on Valider. Destroyed unvalidated, it leaves
 // the file untouched. Every write is checked: a full disk or a size limit fails Valider.
 class RemplacementFichier {
 public:

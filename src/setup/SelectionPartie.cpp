@@ -7,6 +7,7 @@
 #include "engine/Partie.h"
 #include "engine/Regles.h"
 #include "platform/Aide.h"
+#include "platform/FichiersSurs.h"
 #include "platform/ListesDisque.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
@@ -73,9 +74,6 @@ bool NomAdmissible(const QString& nom)
     return true;
 }
 
-// The whole-file writes go through a copy named "<name>.XXXXXX" beside the file.
-constexpr int SuffixeCopieTemporaire = 7;
-
 // A name the file system cannot take in that folder (over NAME_MAX bytes, or a path over
 // PATH_MAX, with room for the write's temporary copy): no file could be made of it, and the
 // folder is not to blame.
@@ -88,8 +86,8 @@ bool NomTropLong(const QString& dossier, const QString& nomFichier)
         maxNom = NAME_MAX;
     if (maxChemin <= 0)
         maxChemin = PATH_MAX;
-    return QFile::encodeName(nomFichier).size() + SuffixeCopieTemporaire > maxNom
-        || QFile::encodeName(CheminComplet(dossier, nomFichier)).size() + SuffixeCopieTemporaire >= maxChemin;
+    return QFile::encodeName(nomFichier).size() + LongueurSuffixeCopie > maxNom
+        || QFile::encodeName(CheminComplet(dossier, nomFichier)).size() + LongueurSuffixeCopie >= maxChemin;
 }
 
 // A folder as the default-folder question compares it: blanks and one final separator off.

@@ -21,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtEndian>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -401,18 +403,23 @@ TEST_F(EditionFiches, UneMêmeFicheEnregistréeParLesDeuxLaDernièreLEmporteEnti
     EXPECT_TRUE(messages.isEmpty());
 }
 
-// A sheet that cannot be written (here its file's lock cannot be taken) is told, and the editor
-// keeps the text typed on the same sheet until it can be written.
+// A sheet that cannot be written (here a file-size limit, as a full disk) is told, and the
+// editor keeps the text typed on the same sheet until it can be written.
 TEST_F(EditionFiches, UneEcritureImpossibleEstDite)
 {
     EcranPrincipal& f = ouvrir();
     const QByteArray avant = octets();
-    const QString verrou = fichier() + QStringLiteral(".lock");
-    ASSERT_FALSE(QFileInfo::exists(verrou));
     Edition d(*etat, &f);
-    ASSERT_TRUE(QDir().mkdir(verrou));
+    struct rlimit limite {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const struct rlimit ancienne = limite;
+    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    limite.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
     remplacer(d.TXT_INFOS, QStringLiteral("Gardée"));
     d.BTN_Right->click();
+    ::setrlimit(RLIMIT_FSIZE, &ancienne);
+    std::signal(SIGXFSZ, ancienSignal);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].texte,
               "Erreur à l'enregistrement de cette fiche ; le fichier ne peut pas être écrit : " + fichier());
@@ -421,7 +428,6 @@ TEST_F(EditionFiches, UneEcritureImpossibleEstDite)
     EXPECT_EQ(d.TXT_INFOS->toPlainText(), "Gardée");
     EXPECT_EQ(octets(), avant);
 
-    ASSERT_TRUE(QDir().rmdir(verrou));
     d.BTN_Right->click();
     EXPECT_EQ(d.NumFicheEdition, 2);
     EXPECT_EQ(ExtraireFiche(octets(), 1).Texte, "Gardée");

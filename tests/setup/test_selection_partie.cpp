@@ -5,6 +5,7 @@
 #include "engine/FixturePartie.h"
 
 #include "data/PartieEnregistree.h"
+#include "platform/FichiersSurs.h"
 #include "platform/ListesDisque.h"
 #include "setup/SelectionPartie.h"
 
@@ -623,8 +624,9 @@ TEST_F(Sauvegarde, LesRèglesDuNom)
         int message;           // 0: saved
         const char* fichier;   // the file then written
     };
-    // The file system takes 255 bytes in a name, and the write's temporary copy adds 7 to it.
-    const std::string plusLong(252, 'n'), plusLongCAL = plusLong + ".CAL";
+    // The file system takes 255 bytes in a name, and the write's temporary copy adds its suffix.
+    const std::size_t leplusLongPermis = 255 - LongueurSuffixeCopie - 4;
+    const std::string plusLong(leplusLongPermis + 1, 'n'), plusLongCAL = plusLong + ".CAL";
     const std::string accents = [] {
         std::string a;
         for (int i = 0; i < 126; ++i)
@@ -632,7 +634,7 @@ TEST_F(Sauvegarde, LesRèglesDuNom)
         return a;
     }();
     const std::string accentsCAL = accents + ".CAL";
-    const std::string leplusLong(244, 'm'), leplusLongCAL = leplusLong + ".CAL";
+    const std::string leplusLong(leplusLongPermis, 'm'), leplusLongCAL = leplusLong + ".CAL";
     const Cas cas[] = {
         {leplusLong.c_str(), leplusLongCAL.c_str(), 0, leplusLongCAL.c_str()},
         {plusLong.c_str(), plusLongCAL.c_str(), 3, nullptr},
