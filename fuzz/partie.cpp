@@ -14,6 +14,7 @@
 #include "data/FichierLancement.h"
 #include "data/PartieEnregistree.h"
 #include "engine/Classement.h"
+#include "engine/EcranMuet.h"
 #include "platform/Horloge.h"
 #include "setup/SauvegardePartie.h"
 
@@ -22,35 +23,10 @@ namespace {
 const QString Version = QStringLiteral("Version 1.03 du 21/06/2006");
 constexpr std::size_t Enregistrement = 128;
 
-// The game's screen with nothing to show: the procedures run on the shared state alone.
-class EcranMuet : public InterfaceEcran {
+// The game's screen with nothing to show; the stage's markers say which map is on.
+class EcranPartie : public EcranMuet {
 public:
-    void MontrerObjetCherché(int, int) override {}
-    void AfficherScore() override {}
-    void AfficherReste(int) override {}
-    void MontrerBoutonPasse(bool) override {}
-    void MontrerBoutonGruge(bool) override {}
-    void EteindreLampe() override {}
-    void DisposerEcranJeu() override {}
-    void AfficherElémentsJeu() override {}
-    void MasquerZoneJeu() override {}
-    void MettreEnPageEcran() override {}
-    void MettreEnPageCarte() override {}
-    void AmenerObjetEnVue(int) override {}
     void PlacerMarqueursEtape(int étape) override { e_->CarteAffichée = étape; }
-    void AfficherTousMarqueurs() override {}
-    void AfficherMarqueur(int, bool) override {}
-    void MasquerMarqueurs() override {}
-    void JouerSon(SonJeu) override {}
-    RéponseMessage Message(const QString&, IcôneMessage, BoutonsMessage, const QString&) override
-    {
-        return RéponseMessage::OK;
-    }
-    void FixerSujetAide(int) override {}
-    void DemanderNouvellePartie() override {}
-    void OuvrirMeilleursScores() override {}
-    void OuvrirFiche() override {}
-
     Etat* e_ = nullptr;
 };
 
@@ -119,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
 
     // Start-up: the launch file, or the default set-up. Either leaves something to play.
     auto e = fuzz::NouvelEtat();
-    EcranMuet écran;
+    EcranPartie écran;
     écran.e_ = e.get();
     FixerAléa([] { return 0.5; });
     e->NomFichierParam = paramétrage;

@@ -7,6 +7,7 @@
 #include "data/FichierLancement.h"
 #include "data/Textes.h"
 #include "engine/Classement.h"
+#include "engine/EcranMuet.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -15,42 +16,22 @@
 namespace {
 
 // The screen of one window: its messages, and the table its best-scores window opened on.
-class EcranEssai : public InterfaceEcran {
+class EcranEssai : public EcranMuet {
 public:
     explicit EcranEssai(const Etat& e) : e_(e) {}
     QStringList messages;
     QVector<TypeScore> tableauMontré;
 
-    void MontrerObjetCherché(int, int) override {}
-    void AfficherScore() override {}
-    void AfficherReste(int) override {}
-    void MontrerBoutonPasse(bool) override {}
-    void MontrerBoutonGruge(bool) override {}
-    void EteindreLampe() override {}
-    void DisposerEcranJeu() override {}
-    void AfficherElémentsJeu() override {}
-    void MasquerZoneJeu() override {}
-    void MettreEnPageEcran() override {}
-    void MettreEnPageCarte() override {}
-    void AmenerObjetEnVue(int) override {}
-    void PlacerMarqueursEtape(int) override {}
-    void AfficherTousMarqueurs() override {}
-    void AfficherMarqueur(int, bool) override {}
-    void MasquerMarqueurs() override {}
-    void JouerSon(SonJeu) override {}
     RéponseMessage Message(const QString& texte, IcôneMessage, BoutonsMessage, const QString&) override
     {
         messages << texte;
         return RéponseMessage::OK;
     }
-    void FixerSujetAide(int) override {}
-    void DemanderNouvellePartie() override {}
     void OuvrirMeilleursScores() override
     {
         const auto& table = e_.MeilleursScores[e_.NiveauAffiché];
         tableauMontré = QVector<TypeScore>(table.begin(), table.end());
     }
-    void OuvrirFiche() override {}
 
 private:
     const Etat& e_;
