@@ -123,7 +123,8 @@ QString NomDeCôté(const QString& chemin)
 QString MettreDeCôté(const QString& chemin)
 {
     const QString nom = NomDeCôté(chemin);
-    if (QFile::rename(chemin, nom) || QFile::copy(chemin, nom))
+    // Copied only when it is a regular file: a copy would wait for ever on a pipe.
+    if (QFile::rename(chemin, nom) || (QFileInfo(chemin).isFile() && QFile::copy(chemin, nom)))
         return nom;
     return {};
 }
