@@ -23,7 +23,8 @@ fi
 drapeaux="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -fno-omit-frame-pointer"
 cmake -S . -B build-fuzz -G Ninja \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALDORINE_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+    -DVALDORINE_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="$drapeaux" >/dev/null
 cmake --build build-fuzz --target valdorine_fuzz -j "${FUZZ_JOBS:-4}"
 
