@@ -2,8 +2,8 @@
 #include "platform/Registre.h"
 
 #include <QHash>
-#include <QtDebug>
 #include <QStringList>
+#include <QtDebug>
 
 namespace {
 

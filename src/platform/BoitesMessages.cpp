@@ -84,8 +84,8 @@ RéponseMessage AfficherBoîteDéfilante(const MessageAffiché& m, QWidget* pare
     auto* boutons = new QDialogButtonBox(&fenêtre);
     const bool question = m.boutons == BoutonsMessage::OuiNon;
     // Enter answers the first button; Escape (a reject) answers Non, or closes as OK does.
-    QPushButton* ok = boutons->addButton(question ? QStringLiteral("Oui") : QStringLiteral("OK"),
-                                         QDialogButtonBox::AcceptRole);
+    QPushButton* ok =
+        boutons->addButton(question ? QStringLiteral("Oui") : QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     if (question)
         boutons->addButton(QStringLiteral("Non"), QDialogButtonBox::RejectRole);

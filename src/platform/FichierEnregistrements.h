@@ -100,7 +100,7 @@ private:
     bool ouvert_ = false;
     qint64 suivant_ = 1;
     QString chemin_;
-    QByteArray données_;   // Lecture: the file's content; Ecriture: the new content
+    QByteArray données_;                                  // Lecture: the file's content; Ecriture: the new content
     std::unique_ptr<RemplacementFichier> remplacement_;   // Ecriture
     int direct_ = -1;                                     // LectureEcriture
     bool enErreur_ = false;                               // LectureEcriture: a write failed

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -15,6 +16,7 @@
 
 namespace {
 const QString MarqueCopie = QString::fromLatin1(MarqueCopieTemporaire);
+constexpr char CaractèresCopie[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 }
 
 IssueLecture OuvrirFichierBorné(const QString& chemin, int drapeaux, qint64 tailleMax, int& fd)
@@ -86,7 +88,8 @@ RemplacementFichier::~RemplacementFichier() { Abandonner(); }
 
 bool RemplacementFichier::échouer(const char* étape)
 {
-    erreur_ = QStringLiteral("%1 (%2) : %3").arg(QString::fromUtf8(étape), copie_, QString::fromLocal8Bit(std::strerror(errno)));
+    erreur_ = QStringLiteral("%1 (%2) : %3")
+                  .arg(QString::fromUtf8(étape), copie_, QString::fromLocal8Bit(std::strerror(errno)));
     enErreur_ = true;
     return false;
 }
@@ -99,22 +102,24 @@ bool RemplacementFichier::Ouvrir(const QString& chemin)
     // A link to a file of ours is followed, so that the file it names is the one replaced.
     const QFileInfo info(chemin);
     cible_ = info.isSymLink() && info.exists() ? info.canonicalFilePath() : chemin;
-    QByteArray modèle = QFile::encodeName(cible_ + MarqueCopie) + "XXXXXX";
-    const int fd = ::mkostemp(modèle.data(), O_CLOEXEC);
-    copie_ = QFile::decodeName(modèle);
+    // Made with O_EXCL under a fresh name, mode 0666 less the umask as any new file here; the
+    // file's own permissions are given to it below when the file exists.
+    int fd = -1;
+    for (int essai = 0; fd < 0 && essai < 100; ++essai) {
+        QString suffixe;
+        for (int i = 0; i < 6; ++i)
+            suffixe +=
+                QLatin1Char(CaractèresCopie[QRandomGenerator::system()->bounded(int(sizeof CaractèresCopie) - 1)]);
+        copie_ = cible_ + MarqueCopie + suffixe;
+        fd = ::open(QFile::encodeName(copie_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0)
         return échouer("création");
-    // The file keeps its permissions; a new one gets those of any file made here.
     struct stat ancien {};
-    mode_t droits = 0;
-    if (::stat(QFile::encodeName(cible_).constData(), &ancien) == 0) {
-        droits = ancien.st_mode & 07777;
-    } else {
-        const mode_t masque = ::umask(0);
-        ::umask(masque);
-        droits = 0666 & ~masque;
-    }
-    ::fchmod(fd, droits);
+    if (::stat(QFile::encodeName(cible_).constData(), &ancien) == 0)
+        ::fchmod(fd, ancien.st_mode & 07777);
     fd_ = fd;
     return true;
 }

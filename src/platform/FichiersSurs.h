@@ -25,8 +25,8 @@ inline constexpr char MarqueCopieTemporaire[] = ".~valdorine-";
 // What such a copy adds to the file's name.
 constexpr int LongueurSuffixeCopie = sizeof(MarqueCopieTemporaire) - 1 + 6;
 
-// A new content for a file, written to a temporary copy beside it that replaces the file on Valider. Destroyed unvalidated, it leaves
-// the file untouched. Every write is checked: a full disk or a size limit fails Valider.
+// A new content for a file, written to a temporary copy beside it that replaces the file on Valider. Destroyed
+// unvalidated, it leaves the file untouched. Every write is checked: a full disk or a size limit fails Valider.
 class RemplacementFichier {
 public:
     RemplacementFichier() = default;

@@ -11,8 +11,8 @@
 #include <QTextStream>
 #include <QThread>
 #include <atomic>
-#include <future>
 #include <csignal>
+#include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -258,7 +258,8 @@ TEST_F(TestRegistre, FichierRefuséNiLuNiRemplacé)
 TEST_F(TestRegistre, CopiesAbandonnéesSupprimées)
 {
     const QString copie = fichierRuche() + QStringLiteral(".~valdorine-aB3xY9");
-    const QStringList àLUtilisateur{fichierRuche() + QStringLiteral(".backup"), fichierRuche() + QStringLiteral(".aB3xY9"),
+    const QStringList àLUtilisateur{fichierRuche() + QStringLiteral(".backup"),
+                                    fichierRuche() + QStringLiteral(".aB3xY9"),
                                     fichierRuche() + QStringLiteral(".garde")};
     const QStringList tous = QStringList(àLUtilisateur) << copie;
     for (const QString& nom : tous) {
@@ -511,9 +512,7 @@ TEST_F(RegistreEntreProcessusTest, LectureSousRenommagesDAutresProcessus)
         int n = 0;
         if (c)
             for (const qint64 pid : pids)
-                n += c->Lire({"Software", "Calvenor"}, QStringLiteral("écrivain%1").arg(pid))
-                         .value_or("0")
-                         .toInt();
+                n += c->Lire({"Software", "Calvenor"}, QStringLiteral("écrivain%1").arg(pid)).value_or("0").toInt();
         return n;
     };
     int lectures = 0, manquées = 0;

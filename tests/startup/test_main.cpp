@@ -169,7 +169,8 @@ TEST_F(Démarrage, LimiteDeTailleDeFichierNArrêtePasLeProgramme)
 
     EXPECT_FALSE(écrit);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].texte.startsWith(etat->Textes.value(119)));   // "Impossible d'écrire dans le répertoire spécifié !"
+    EXPECT_TRUE(
+        messages[0].texte.startsWith(etat->Textes.value(119)));   // "Impossible d'écrire dans le répertoire spécifié !"
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_EQ(fichier.readAll(), avant);
     EXPECT_TRUE(fenêtre->isVisible());

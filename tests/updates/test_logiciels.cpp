@@ -4,8 +4,8 @@
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
-#include "platform/Registre.h"
 #include "platform/BoitesMessages.h"
+#include "platform/Registre.h"
 #include "updates/Logiciels.h"
 
 #include <QApplication>
