@@ -10,7 +10,37 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Watches for the modal box that Message() opens and hands it to `répondre`, which must close it;
+// whatever its checks find, the box is closed, so a failure fails the test instead of leaving it
+// waiting on a modal box.
+std::unique_ptr<QTimer> GuetterBoîte(std::function<void(QDialog&)> répondre)
+{
+    auto veille = std::make_unique<QTimer>();
+    QObject::connect(veille.get(), &QTimer::timeout, [v = veille.get(), répondre, plafond = QDeadlineTimer(60000)] {
+        auto* boîte = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boîte) {
+            if (plafond.hasExpired()) {
+                ADD_FAILURE() << "no message box came";
+                v->stop();
+            }
+            return;
+        }
+        v->stop();
+        répondre(*boîte);
+        if (boîte->isVisible())
+            boîte->reject();
+    });
+    veille->start(1);
+    return veille;
+}
+
+}   // namespace
 
 TEST(Messages, UnNomOuUnCheminSAfficheEnTexteBrut)
 {
@@ -18,27 +48,14 @@ TEST(Messages, UnNomOuUnCheminSAfficheEnTexteBrut)
     const QString texte = QStringLiteral("<b>Léa</b> : /tmp/<i>x</i>.SCL");
     QString affiché;
     Qt::TextFormat format = Qt::AutoText;
-    // Watches for the box and answers it: whatever the checks find, the box is closed, so a
-    // failure fails the test instead of leaving it waiting on a modal box.
-    QTimer veille;
-    const QDeadlineTimer plafond(60000);
-    QObject::connect(&veille, &QTimer::timeout, [&] {
-        auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boîte) {
-            if (plafond.hasExpired()) {
-                ADD_FAILURE() << "no message box came";
-                veille.stop();
-            }
-            return;
-        }
-        veille.stop();
-        if (auto* étiquette = boîte->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    const auto veille = GuetterBoîte([&](QDialog& boîte) {
+        if (auto* étiquette = boîte.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             affiché = étiquette->text();
             format = étiquette->textFormat();
         }
-        boîte->buttons().isEmpty() ? boîte->reject() : boîte->buttons().first()->click();
+        if (auto* m = qobject_cast<QMessageBox*>(&boîte); m && !m->buttons().isEmpty())
+            m->buttons().first()->click();
     });
-    veille.start(1);
     EXPECT_EQ(Message(texte, IcôneMessage::Information, BoutonsMessage::OK, QStringLiteral("Titre")),
               RéponseMessage::OK);
     EXPECT_EQ(affiché, texte);
@@ -56,27 +73,15 @@ TEST(Messages, QuestionTropHauteDéfileDansLaZoneDeTravail)
         lignes << QStringLiteral("Ligne %1").arg(i);
     QRect cadre;
     QString nom;
-    QTimer veille;
-    const QDeadlineTimer plafond(60000);
-    QObject::connect(&veille, &QTimer::timeout, [&] {
-        auto* boîte = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!boîte) {
-            if (plafond.hasExpired()) {
-                ADD_FAILURE() << "no message box came";
-                veille.stop();
+    const auto veille = GuetterBoîte([&](QDialog& boîte) {
+        nom = boîte.objectName();
+        cadre = boîte.frameGeometry();
+        for (QAbstractButton* b : boîte.findChildren<QAbstractButton*>())
+            if (b->text() == QStringLiteral("Non")) {
+                b->click();
+                break;
             }
-            return;
-        }
-        veille.stop();
-        nom = boîte->objectName();
-        cadre = boîte->frameGeometry();
-        QAbstractButton* non = nullptr;
-        for (QAbstractButton* b : boîte->findChildren<QAbstractButton*>())
-            if (b->text() == QStringLiteral("Non"))
-                non = b;
-        non ? non->click() : boîte->reject();
     });
-    veille.start(1);
     const RéponseMessage réponse =
         Message(lignes.join(u'\n'), IcôneMessage::Question, BoutonsMessage::OuiNon, QStringLiteral("Titre"));
     FixerEcran({});
