@@ -4,7 +4,7 @@
 #include "mainwindow/FixtureEcran.h"
 
 #include "data/AccesRegistre.h"
-#include "infosheets/FichiersSpeciaux.h"
+#include "infosheets/FichiersNonOrdinaires.h"
 #include "platform/CodePage.h"
 #include "platform/ListesDisque.h"
 #include "setup/ParametrageRepertoires.h"
@@ -166,9 +166,8 @@ TEST_F(CréationFichierInfo, UnFichierSpécialNEstNiOuvertNiRemplacé)
     int n = 0;
     for (const FichierSpécial& c : FichiersSpéciaux) {
         SCOPED_TRACE(c.quoi);
-        const QString dossier = QDir(dossierSauvegarde).filePath(QStringLiteral("cas%1").arg(++n));
-        ASSERT_TRUE(QDir().mkdir(dossier));
-        ASSERT_TRUE(c.poser(fichierInfo(dossier)));
+        const QString dossier = PoserDansUnDossier(c, dossierSauvegarde, ++n);
+        ASSERT_FALSE(dossier.isEmpty());
         const QStringList avant = EtatDuDossier(dossier);
         etat->RépertoireInformation = dossier + QStringLiteral("/");
         messages.clear();

@@ -5,7 +5,7 @@
 #include "mainwindow/FixtureEcran.h"
 
 #include "infosheets/Edition.h"
-#include "infosheets/FichiersSpeciaux.h"
+#include "infosheets/FichiersNonOrdinaires.h"
 #include "infosheets/Pompe.h"
 #include "platform/CodePage.h"
 #include "platform/ListesDisque.h"
@@ -441,10 +441,9 @@ TEST_F(EditionFiches, FichiersSpéciauxSeulementAffichésVides)
     int n = 0;
     for (const FichierSpécial& c : FichiersSpéciaux) {
         SCOPED_TRACE(c.quoi);
-        const QString dossier = QDir(dossierSauvegarde).filePath(QStringLiteral("cas%1").arg(++n));
-        ASSERT_TRUE(QDir().mkdir(dossier));
+        const QString dossier = PoserDansUnDossier(c, dossierSauvegarde, ++n);
+        ASSERT_FALSE(dossier.isEmpty());
         etat->CheminsInfo[1] = QDir(dossier).filePath(QStringLiteral("TORVANE.INF"));
-        ASSERT_TRUE(c.poser(etat->CheminsInfo[1]));
         const QStringList avant = EtatDuDossier(dossier);
         messages.clear();
         {

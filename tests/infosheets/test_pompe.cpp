@@ -4,7 +4,7 @@
 // in learning mode.
 #include "engine/FixturePartie.h"
 
-#include "infosheets/FichiersSpeciaux.h"
+#include "infosheets/FichiersNonOrdinaires.h"
 #include "infosheets/Pompe.h"
 #include "platform/Aide.h"
 
@@ -280,10 +280,9 @@ TEST_F(Fiches, FichiersSpéciauxDonnentUneFicheVide)
     int n = 0;
     for (const FichierSpécial& c : FichiersSpéciaux) {
         SCOPED_TRACE(c.quoi);
-        const QString dossier = QDir(dossierSauvegarde).filePath(QStringLiteral("cas%1").arg(++n));
-        ASSERT_TRUE(QDir().mkdir(dossier));
+        const QString dossier = PoserDansUnDossier(c, dossierSauvegarde, ++n);
+        ASSERT_FALSE(dossier.isEmpty());
         etat->CheminsInfo[1] = QDir(dossier).filePath(QStringLiteral("TORVANE.INF"));
-        ASSERT_TRUE(c.poser(etat->CheminsInfo[1]));
         const QStringList avant = EtatDuDossier(dossier);
         {
             GardeTubes garde(dossier);

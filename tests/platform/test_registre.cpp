@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QTextStream>
-#include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <csignal>
 #include <future>
@@ -343,16 +345,23 @@ namespace {
 // The files by which a child writer and this test tell each other where they are.
 QString Fichier(const QString& dossier, const QString& nom) { return QDir(dossier).filePath(nom); }
 
-// Waits for a file that another process makes; false only when the ceiling (a hung child) is hit.
+// Waits for a file that another process makes, woken by each change of its folder; false only
+// when the ceiling (a hung child) is hit.
 bool AttendreFichier(const QString& chemin)
 {
-    const QDeadlineTimer plafond(120000);
-    while (!QFile::exists(chemin)) {
-        if (plafond.hasExpired())
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
+    QFileSystemWatcher guetteur({QFileInfo(chemin).absolutePath()});
+    QEventLoop boucle;
+    QObject::connect(&guetteur, &QFileSystemWatcher::directoryChanged, &boucle, [&] {
+        if (QFile::exists(chemin))
+            boucle.quit();
+    });
+    QTimer plafond;
+    plafond.setSingleShot(true);
+    QObject::connect(&plafond, &QTimer::timeout, &boucle, &QEventLoop::quit);
+    plafond.start(120000);
+    if (!QFile::exists(chemin))   // made before the watch began: no change would come
+        boucle.exec();
+    return QFile::exists(chemin);
 }
 
 void Toucher(const QString& chemin)

@@ -57,6 +57,16 @@ inline const FichierSpécial FichiersSpéciaux[] = {
     {"sparse file of 1.5 GB", PoserGrandFichierCreux},
 };
 
+// A folder of its own, "cas<n>" under `racine`, whose TORVANE.INF is case `c`: the folder, or the
+// empty text when it could not be made.
+inline QString PoserDansUnDossier(const FichierSpécial& c, const QString& racine, int n)
+{
+    const QString dossier = QDir(racine).filePath(QStringLiteral("cas%1").arg(n));
+    if (!QDir().mkdir(dossier) || !c.poser(QDir(dossier).filePath(QStringLiteral("TORVANE.INF"))))
+        return {};
+    return dossier;
+}
+
 // Every entry of the folder with what lstat says of it (kind, size, blocks, modification time)
 // and where a link points.
 inline QStringList EtatDuDossier(const QString& dossier)
