@@ -172,3 +172,22 @@ int RegistreLu::SousClés(const QString& chemin, QStringList& noms) const
     noms = *lues;
     return 0;
 }
+
+int RegistreLu::NombreValeurs(const QString& chemin, int& nombre) const
+{
+    const auto clé = Analyser(chemin);
+    if (!clé || clé->first != Registre::Ruche::CurrentUser || !contenu_)
+        return -1;
+    const auto n = contenu_->NombreValeurs(clé->second);
+    if (!n)
+        return -1;
+    nombre = *n;
+    return 0;
+}
+
+bool RegistreLu::Contient(const QString& chemin, const QString& nom) const
+{
+    const auto clé = Analyser(chemin);
+    return clé && clé->first == Registre::Ruche::CurrentUser && contenu_
+        && contenu_->Lire(clé->second, SansBlancsAutour(nom)).has_value();
+}

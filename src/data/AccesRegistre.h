@@ -37,6 +37,10 @@ public:
     int LireValeur(const QString& chemin, const QString& nom, QString& valeur) const;
     // The names of the key's subkeys in the registry's order; -1 when the key cannot be opened.
     int SousClés(const QString& chemin, QStringList& noms) const;
+    // How many values the key holds; -1 when the key cannot be opened.
+    int NombreValeurs(const QString& chemin, int& nombre) const;
+    // Whether the key holds a value of that name (trimmed as a read trims it), whatever its length.
+    bool Contient(const QString& chemin, const QString& nom) const;
 
 private:
     std::shared_ptr<const Registre::Contenu> contenu_;

@@ -208,6 +208,14 @@ std::optional<QStringList> Contenu::SousClés(const QStringList& parties) const
     return noms;
 }
 
+std::optional<int> Contenu::NombreValeurs(const QStringList& parties) const
+{
+    const Noeud* c = présente_ ? Descendre(*racine_, parties) : nullptr;
+    if (!c)
+        return std::nullopt;
+    return static_cast<int>(c->valeurs.size());
+}
+
 bool Contenu::Créer(const QStringList& parties)
 {
     if (!présente_)

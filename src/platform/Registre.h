@@ -42,6 +42,8 @@ public:
     std::optional<QString> Lire(const QStringList& parties, const QString& nom) const;
     // Sorted as the registry enumerates them; nothing when the key is missing.
     std::optional<QStringList> SousClés(const QStringList& parties) const;
+    // How many text values the key holds; nothing when the key is missing.
+    std::optional<int> NombreValeurs(const QStringList& parties) const;
     // Creates the key and every missing key above it; false for a hive that holds no keys.
     bool Créer(const QStringList& parties);
     // Creates or replaces a value of an existing key; false when the key is missing.

@@ -4,7 +4,6 @@
 #include "data/Textes.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
-#include "platform/Registre.h"
 
 #include <QHash>
 
@@ -27,39 +26,6 @@ QDate LireDate(const QString& texte)
 bool LireVersionSousClé(const RegistreLu& registre, const QString& nom, QString& version)
 {
     return registre.LireValeur(CléSérie + QStringLiteral("\\") + nom, QStringLiteral("version"), version) == 0;
-}
-
-const QStringList PartiesMisesAJour = {QStringLiteral("Software"), QStringLiteral("Calvenor"),
-                                       QStringLiteral("Updates")};
-
-// How many names the Updates key holds. The store lists no values: they are counted in the key's
-// section of the hive as the store writes it, one line per value.
-int NomsDansMisesAJour(const Registre::Contenu& ruche)
-{
-    const QByteArray texte = ruche.Texte();
-    const QString entête = u'[' + CléMisesAJour + u']';
-    int noms = 0;
-    bool dansLaClé = false;
-    for (const QByteArray& ligne : texte.split('\n')) {
-        if (ligne.startsWith('['))
-            dansLaClé = QString::fromUtf8(ligne).compare(entête, Qt::CaseInsensitive) == 0;
-        else if (dansLaClé && ligne.startsWith('"'))
-            ++noms;
-    }
-    return noms;
-}
-
-// Whether writing `nom` may add a name to Updates. The reader looks a name up without its outer
-// spaces and the writer may store it either way: a name is old only when found both ways, so
-// that the count never falls short.
-bool NomNouveau(const Registre::Contenu& ruche, const QString& nom)
-{
-    qsizetype début = 0, fin = nom.size();
-    while (début < fin && nom[début] == u' ')
-        ++début;
-    while (fin > début && nom[fin - 1] == u' ')
-        --fin;
-    return !ruche.Lire(PartiesMisesAJour, nom) || !ruche.Lire(PartiesMisesAJour, nom.mid(début, fin - début));
 }
 
 }   // namespace
@@ -187,8 +153,8 @@ void SynchroniserMisesAJour(Etat& e)
 {
     CréerClé(CléMisesAJour);
     const RegistreLu registre;
-    const std::shared_ptr<const Registre::Contenu> ruche = Registre::Charger(Registre::Ruche::CurrentUser);
-    int noms = ruche ? NomsDansMisesAJour(*ruche) : 0;
+    int noms = 0;
+    registre.NombreValeurs(CléMisesAJour, noms);
     QList<QPair<QString, QString>> àEcrire;
     // What this loop has written so far, by the registry's case-insensitive names: a later entry
     // reads it as it would read the stored value (255 characters at most).
@@ -209,7 +175,7 @@ void SynchroniserMisesAJour(Etat& e)
             continue;
         }
         const QString plié = l.Nom.toCaseFolded();
-        if (!écrits.contains(plié) && (!ruche || NomNouveau(*ruche, l.Nom))) {
+        if (!écrits.contains(plié) && !registre.Contient(CléMisesAJour, l.Nom)) {
             if (noms >= NbMaxNomsMisesAJour)
                 continue;
             ++noms;
