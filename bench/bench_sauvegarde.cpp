@@ -32,7 +32,7 @@ static void BM_EnregistrerPartie(benchmark::State& state)
         PartieEnCours(t);
         t.e->ModeDialogue = DialogueEnregistrer;
         t.e->ModeSélection = SélectionParties;
-        SélectionPartie dialogue(*t.e, &t.f->écran(), t.f.get());
+        SélectionPartie dialogue(*t.e, t.f->écran(), t.f.get());
         dialogue.NomFichier->setText(QStringLiteral("banc"));
         state.ResumeTiming();
         dialogue.BoutonOK->click();
@@ -53,7 +53,7 @@ static void BM_ReprendrePartie(benchmark::State& state)
     {
         t.e->ModeDialogue = DialogueEnregistrer;
         t.e->ModeSélection = SélectionParties;
-        SélectionPartie dialogue(*t.e, &t.f->écran(), t.f.get());
+        SélectionPartie dialogue(*t.e, t.f->écran(), t.f.get());
         dialogue.NomFichier->setText(QStringLiteral("modèle"));
         dialogue.BoutonOK->click();
     }
@@ -66,7 +66,7 @@ static void BM_ReprendrePartie(benchmark::State& state)
         t.e->PartieIntacte = true;
         t.e->ModeDialogue = DialogueCharger;
         t.e->ModeSélection = SélectionParties;
-        SélectionPartie dialogue(*t.e, &t.f->écran(), t.f.get());
+        SélectionPartie dialogue(*t.e, t.f->écran(), t.f.get());
         dialogue.Fichier->setCurrentItem(
             dialogue.Fichier->findItems(QStringLiteral("banc.CAL"), Qt::MatchExactly).value(0));
         state.ResumeTiming();

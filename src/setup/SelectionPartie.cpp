@@ -111,8 +111,8 @@ void AjusterEntête(QLabel* entête)
 
 }   // namespace
 
-SélectionPartie::SélectionPartie(Etat& etat, InterfaceEcran* écranPrincipal, QWidget* parent)
-    : QDialog(parent), e(etat), écran(*écranPrincipal)
+SélectionPartie::SélectionPartie(Etat& etat, InterfaceEcran& écranPrincipal, QWidget* parent)
+    : QDialog(parent), e(etat), écran(écranPrincipal)
 {
     setObjectName(QStringLiteral("SélectionPartie"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -421,6 +421,6 @@ void OuvrirSélectionPartie(Etat& e, QWidget* parent, InterfaceEcran* écran)
         qWarning("OuvrirSélectionPartie : aucun écran de jeu à disposer, la fenêtre ne s'ouvre pas");
         return;
     }
-    SélectionPartie dialogue(e, écran, parent);
+    SélectionPartie dialogue(e, *écran, parent);
     ExécuterModal(dialogue);
 }

@@ -28,9 +28,9 @@ constexpr int DialogueEnregistrerAvecScores = 3;
 // No Q_OBJECT: moc cannot read an accented class name, and the dialog declares no signals.
 class SélectionPartie : public QDialog {
 public:
-    // Builds the dialog and runs its load for the request in e; écran (not null) is the game's
+    // Builds the dialog and runs its load for the request in e; écran is the game's
     // screen, which the dialog lays out after a save or a load.
-    SélectionPartie(Etat& e, InterfaceEcran* écran, QWidget* parent = nullptr);
+    SélectionPartie(Etat& e, InterfaceEcran& écran, QWidget* parent = nullptr);
 
     Etat& e;
 
