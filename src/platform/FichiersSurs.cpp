@@ -169,9 +169,9 @@ void RemplacementFichier::Abandonner()
     ::unlink(QFile::encodeName(copie_).constData());
 }
 
-bool RemplacerFichier(const QString& chemin, const QByteArray& octets)
+bool RemplacerFichier(const QString& chemin, const QByteArray& octets, qint64 âgeCopiesMs)
 {
-    SupprimerCopiesAbandonnées(chemin, AgeCopieAbandonnéeMs);
+    SupprimerCopiesAbandonnées(chemin, âgeCopiesMs);
     RemplacementFichier r;
     const bool ok = r.Ouvrir(chemin) && r.Ecrire(octets) && r.Valider();
     if (!ok)

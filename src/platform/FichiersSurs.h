@@ -52,11 +52,12 @@ private:
     QString erreur_;
 };
 
-// The whole content in one RemplacementFichier.
-bool RemplacerFichier(const QString& chemin, const QByteArray& octets);
-
 // Older than any write still going on: a copy of that age was left by a program that died.
 constexpr qint64 AgeCopieAbandonnéeMs = 10 * 60 * 1000;
+
+// The whole content in one RemplacementFichier, after removing the copies older than
+// âgeCopiesMs that earlier writes left (0: all of them, for a caller that holds the file's lock).
+bool RemplacerFichier(const QString& chemin, const QByteArray& octets, qint64 âgeCopiesMs = AgeCopieAbandonnéeMs);
 
 // Removes the temporary copies of `chemin` (and only those: other files beside it are the
 // user's) unchanged for at least âgeMinMs; 0 removes all, for a caller that holds the file's lock.

@@ -156,8 +156,7 @@ bool Enregistrer(Ruche ruche, const Contenu& contenu)
         qWarning() << "Registre trop grand pour être écrit :" << chemin << texte.size();
         return false;
     }
-    SupprimerCopiesAbandonnées(chemin, 0);   // under the lock: no other writer is at work
-    return RemplacerFichier(chemin, texte);
+    return RemplacerFichier(chemin, texte, 0);   // under the lock: no other writer is at work
 }
 
 }   // namespace
