@@ -131,20 +131,54 @@ bool LireValeur(const QString& ligne, QString& nom, QString& donnée)
 
 bool EstBlanche(const QByteArray& ligne) { return ligne.trimmed().isEmpty(); }
 
-void Sérialiser(QByteArray& sortie, const Noeud& clé, const QString& chemin, bool estRacine)
+// The names of a key path, as a split that skips empty names would count them.
+qsizetype NombreParties(QByteArrayView chemin)
 {
-    if (!estRacine || !clé.lignes.empty()) {
-        sortie += '[';
-        sortie += chemin.toUtf8();
-        sortie += "]\n";
-        for (const Ligne& l : clé.lignes) {
-            sortie += l.brut;
+    qsizetype n = 0;
+    bool dansNom = false;
+    for (const char c : chemin) {
+        if (c == '\\')
+            dansNom = false;
+        else if (!dansNom) {
+            dansNom = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+// Each key once, depth first, without recursion. A key with no line of its own and some subkey
+// is left out: the subkeys' paths make it again at the next read, and writing every level with
+// its whole path would make the text grow with the square of the depth.
+void Sérialiser(QByteArray& sortie, const Noeud& racine)
+{
+    struct Visite {
+        const Noeud* clé;
+        qsizetype longueurChemin;   // of `chemin` before this key's name
+    };
+    QByteArray chemin;
+    std::vector<Visite> pile{{&racine, 0}};
+    while (!pile.empty()) {
+        const Visite v = pile.back();
+        pile.pop_back();
+        chemin.truncate(v.longueurChemin);
+        if (v.clé != &racine)
+            chemin += '\\';
+        chemin += v.clé->nom.toUtf8();
+        if (!v.clé->lignes.empty() || (v.clé->enfants.empty() && v.clé != &racine)) {
+            sortie += '[';
+            sortie += chemin;
+            sortie += "]\n";
+            for (const Ligne& l : v.clé->lignes) {
+                sortie += l.brut;
+                sortie += '\n';
+            }
             sortie += '\n';
         }
-        sortie += '\n';
+        // Pushed last first, so that subkeys come out in the registry's order.
+        for (auto it = v.clé->enfants.rbegin(); it != v.clé->enfants.rend(); ++it)
+            pile.push_back({it->second.get(), chemin.size()});
     }
-    for (const auto& [plié, e] : clé.enfants)
-        Sérialiser(sortie, *e, chemin + u'\\' + e->nom, false);
 }
 
 bool Enregistrer(Ruche ruche, const Contenu& contenu)
@@ -217,7 +251,7 @@ std::optional<int> Contenu::NombreValeurs(const QStringList& parties) const
 
 bool Contenu::Créer(const QStringList& parties)
 {
-    if (!présente_)
+    if (!présente_ || parties.size() > ProfondeurMaxClé)
         return false;
     Noeud* c = racine_.get();
     for (const QString& p : parties) {
@@ -261,7 +295,7 @@ QByteArray Contenu::Texte() const
     for (const QByteArray& l : préambule_)
         sortie += l + '\n';
     sortie += '\n';
-    Sérialiser(sortie, *racine_, racine_->nom, true);
+    Sérialiser(sortie, *racine_);
     for (const QByteArray& l : étrangères_) {
         // Sections of their own, separated as ours are.
         if (l.startsWith('[') && !sortie.endsWith("\n\n"))
@@ -291,10 +325,12 @@ Contenu Contenu::DepuisTexte(Ruche ruche, const QByteArray& texte)
         if (sansCr.startsWith('[')) {
             courante = nullptr;
             dansÉtrangère = true;
-            const QString ligne = QString::fromUtf8(sansCr);
-            const qsizetype fermante = ligne.lastIndexOf(u']');
-            QStringList parties =
-                fermante >= 1 ? ligne.mid(1, fermante - 1).split(u'\\', Qt::SkipEmptyParts) : QStringList();
+            const qsizetype fermante = sansCr.lastIndexOf(']');
+            const QByteArrayView chemin = fermante >= 1 ? QByteArrayView(sansCr).sliced(1, fermante - 1) : QByteArrayView();
+            // A deeper key is no key of ours: its section is kept as it stands, like another hive's.
+            QStringList parties;
+            if (NombreParties(chemin) <= ProfondeurMaxClé + 1)
+                parties = QString::fromUtf8(chemin).split(u'\\', Qt::SkipEmptyParts);
             if (!parties.isEmpty() && parties.takeFirst().compare(NomRuche(ruche), Qt::CaseInsensitive) == 0) {
                 courante = c.racine_.get();
                 bool créé = false;

@@ -26,6 +26,9 @@ QString Dossier();
 
 // A file larger than this is not a registry of ours: it is neither read nor rewritten.
 constexpr qint64 TailleMaxFichier = 8 * 1024 * 1024;
+// Keys nest at most this deep below their hive, as in the series' host system; the section of a
+// deeper key in the file is kept as it stands, but holds no key.
+constexpr qsizetype ProfondeurMaxClé = 512;
 
 struct Noeud;
 
@@ -44,7 +47,8 @@ public:
     std::optional<QStringList> SousClés(const QStringList& parties) const;
     // How many text values the key holds; nothing when the key is missing.
     std::optional<int> NombreValeurs(const QStringList& parties) const;
-    // Creates the key and every missing key above it; false for a hive that holds no keys.
+    // Creates the key and every missing key above it; false for a hive that holds no keys, or
+    // a key deeper than ProfondeurMaxClé.
     bool Créer(const QStringList& parties);
     // Creates or replaces a value of an existing key; false when the key is missing.
     bool Ecrire(const QStringList& parties, const QString& nom, const QString& valeur);

@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <future>
 #include <sys/resource.h>
@@ -289,6 +290,49 @@ TEST_F(TestRegistre, FichierTropGrandJamaisEcrit)
     EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor"}, "date"), QStringLiteral("13/12/2026"));
 }
 
+// Another program's very deep key: each key is written once, so the file stays the size it was
+// instead of growing with the square of the depth; a key deeper than the host system allows
+// holds nothing of ours, and its section is kept as it stands.
+TEST_F(TestRegistre, CléTrèsProfondeGardéeSansEnfler)
+{
+    auto chaîne = [](int profondeur) {
+        QByteArray c = "HKEY_CURRENT_USER";
+        for (int i = 0; i < profondeur; ++i)
+            c += "\\a";
+        return c;
+    };
+    const struct {
+        int profondeur;
+        bool estUneClé;
+    } cas[] = {{Registre::ProfondeurMaxClé, true}, {Registre::ProfondeurMaxClé + 1, false}, {40000, false}, {1000000, false}};
+    const QStringList torvane{"Software", "Calvenor", "torvane"};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.profondeur);
+        const QByteArray entête = "[" + chaîne(c.profondeur) + "]";
+        const QByteArray avant = "[HKEY_CURRENT_USER\\Software\\Autre]\n\"réglage\"=\"gardé\"\n\n" + entête + "\n\"x\"=\"1\"\n";
+        {
+            QFile f(fichierRuche());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(avant), avant.size());
+        }
+        ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, torvane));
+        ASSERT_TRUE(Registre::Ecrire(Ruche::CurrentUser, torvane, "joueur", "Paul"));
+
+        EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, torvane, "joueur"), QStringLiteral("Paul"));
+        EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Autre"}, "réglage"), QStringLiteral("gardé"));
+        QFile f(fichierRuche());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray après = f.readAll();
+        EXPECT_LT(après.size(), avant.size() + 512);
+        EXPECT_TRUE(après.contains(entête + "\n\"x\"=\"1\"\n"));
+        const QStringList profonde(std::min(c.profondeur, 1000), QStringLiteral("a"));
+        if (c.profondeur <= 1000) {
+            EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, profonde, "x"), c.estUneClé ? std::optional(QStringLiteral("1")) : std::nullopt);
+            EXPECT_EQ(Registre::Créer(Ruche::CurrentUser, profonde), c.estUneClé);
+        }
+    }
+}
+
 // Locks ---------------------------------------------------------------------------------------
 
 class VerrouRegistre : public TestRegistre {
@@ -331,8 +375,11 @@ TEST_F(VerrouRegistre, VerrouVivantAttendu)
     std::promise<void> arrivé;
     VerrouFichier::FixerAvantVerrouillage([&arrivé] { arrivé.set_value(); });
     std::thread écrivain([] { EXPECT_TRUE(Registre::Ecrire(Ruche::CurrentUser, {"Software"}, "x", "1")); });
-    arrivé.get_future().wait();
-    EXPECT_FALSE(Registre::Lire(Ruche::CurrentUser, {"Software"}, "x")) << "written under another's lock";
+    const bool àLaPorte = arrivé.get_future().wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+    EXPECT_TRUE(àLaPorte) << "the writer never reached the lock";
+    if (àLaPorte) {
+        EXPECT_FALSE(Registre::Lire(Ruche::CurrentUser, {"Software"}, "x")) << "written under another's lock";
+    }
     tenu.reset();
     écrivain.join();
     EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software"}, "x"), QStringLiteral("1"));
