@@ -102,6 +102,11 @@ bool RemplacementFichier::Ouvrir(const QString& chemin)
     // A link to a file of ours is followed, so that the file it names is the one replaced.
     const QFileInfo info(chemin);
     cible_ = info.isSymLink() && info.exists() ? info.canonicalFilePath() : chemin;
+    // The rename needs only the folder's permission: a file its user made read-only would be
+    // replaced all the same.
+    copie_ = cible_;
+    if (::faccessat(AT_FDCWD, QFile::encodeName(cible_).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return échouer("accès");
     // Made with O_EXCL under a fresh name, mode 0666 less the umask as any new file here; the
     // file's own permissions are given to it below when the file exists.
     int fd = -1;

@@ -34,7 +34,8 @@ public:
     RemplacementFichier(const RemplacementFichier&) = delete;
     RemplacementFichier& operator=(const RemplacementFichier&) = delete;
 
-    // Creates the temporary copy; false when the folder cannot hold it.
+    // Creates the temporary copy; false when the folder cannot hold it, or when the file is
+    // there and its user may not write it.
     bool Ouvrir(const QString& chemin);
     bool Ecrire(const QByteArray& octets);
     // Puts the copy in the file's place; false (and the old file kept) when anything failed.

@@ -1,5 +1,6 @@
 #include "DossierProtege.h"
 #include "FixtureDonnees.h"
+#include "UtilisateurOrdinaire.h"
 #include "data/AccesRegistre.h"
 #include "data/FichierLancement.h"
 #include "data/Textes.h"
@@ -453,6 +454,29 @@ TEST_F(TestFichierLancement, EchecDEcritureSignaléEtAncienFichierIntact)
     etat->NomFichierParam = QDir(dossierSauvegarde).filePath(QStringLiteral("absent/MON.SCL"));
     EXPECT_FALSE(EcrireFichierLancement(*etat, false));
     EXPECT_EQ(messages.size(), 1);
+}
+
+// A set-up file its user made read-only, in a folder they may write: a best score does not
+// replace it behind their back.
+TEST_F(TestFichierLancement, FichierEnLectureSeuleGardéParUnMeilleurScore)
+{
+    Contenu ancien;
+    ancien.scores = Score("Ancien", 900, 1);
+    poser(ancien.octets());
+    ASSERT_EQ(::chmod(QFile::encodeName(etat->NomFichierParam).constData(), 0444), 0);
+    bool enregistré = true;
+    ASSERT_TRUE(ExécuterCommeUtilisateurOrdinaire(racine.path(), [&] {
+        PlacerDansTable(etat->MeilleursScores[1], etat->NbScores[1], QStringLiteral("Nouveau"), 500);
+        enregistré = EnregistrerMeilleurScore(*etat, 1, TypeScore{QStringLiteral("Nouveau"), 500});
+    }));
+    EXPECT_FALSE(enregistré);
+    EXPECT_EQ(lire(), ancien.octets());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte,
+              QString::fromUtf8("Impossible d'écrire dans le répertoire spécifié ! (") + etat->NomFichierParam
+                  + QStringLiteral(")"));
+    EXPECT_EQ(QDir(dossierSauvegarde).entryList({QStringLiteral("*~valdorine*")}, QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 TEST_F(TestFichierLancement, DossierEnLectureSeule)

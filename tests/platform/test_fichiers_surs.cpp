@@ -1,4 +1,5 @@
 #include "FixtureDonnees.h"
+#include "UtilisateurOrdinaire.h"
 #include "platform/FichiersSurs.h"
 
 #include <QFileInfo>
@@ -40,4 +41,30 @@ TEST_F(Remplacement, GardeDroitsEtLien)
     EXPECT_EQ(f.readAll(), "trois");
     EXPECT_EQ(dossier.entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{"lien.CAL", "neuf.SCL", "privé.CAL"}));
+}
+
+// A file its user made read-only stays as it is, even in a folder they may write; a file they
+// may write is replaced as ever.
+TEST_F(Remplacement, FichierEnLectureSeuleIntact)
+{
+    const QDir dossier(dossierSauvegarde);
+    const QString protégé = dossier.filePath(QStringLiteral("protégé.SCL"));
+    const QString libre = dossier.filePath(QStringLiteral("libre.SCL"));
+    ASSERT_TRUE(RemplacerFichier(protégé, "avant"));
+    ASSERT_TRUE(RemplacerFichier(libre, "avant"));
+    ASSERT_EQ(::chmod(QFile::encodeName(protégé).constData(), 0444), 0);
+    bool protégéRemplacé = true, libreRemplacé = false;
+    ASSERT_TRUE(ExécuterCommeUtilisateurOrdinaire(racine.path(), [&] {
+        protégéRemplacé = RemplacerFichier(protégé, "après");
+        libreRemplacé = RemplacerFichier(libre, "après");
+    }));
+    EXPECT_FALSE(protégéRemplacé);
+    EXPECT_TRUE(libreRemplacé);
+    for (const auto& [chemin, attendu] : {std::pair{protégé, "avant"}, std::pair{libre, "après"}}) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), attendu) << chemin.toStdString();
+    }
+    EXPECT_EQ(Droits(protégé), mode_t(0444));
+    EXPECT_EQ(dossier.entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"libre.SCL", "protégé.SCL"}));
 }
