@@ -1,8 +1,15 @@
 #include "data/Chemins.h"
-#include "platform/FichierEnregistrements.h"
+#include "platform/CodePage.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString CheminComplet(const QString& dossier, const QString& fichier)
 {
@@ -17,26 +24,63 @@ QString ExtraireRépertoire(const QString& chemin)
     return dernier < 0 ? QString() : chemin.left(dernier + 1);
 }
 
+namespace {
+
+// The probe's name, and the length of every name a probe takes.
+const QString NomSonde = QStringLiteral("~zut.tmp");
+constexpr char CaractèresSonde[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int TailleEnregistrementSonde = 128;
+
+// Creates a probe of a name of its own ("~z" and two characters, then ".tmp": as long as the
+// probe's name, so that the length rule holds), never through a link: another copy of the
+// program probing the same folder takes another name. -1 when none could be created.
+int CréerSonde(const QString& dossier, QString& chemin)
+{
+    for (int essai = 0; essai < 100; ++essai) {
+        QString nom = QStringLiteral("~z");
+        for (int i = 0; i < 2; ++i)
+            nom += QLatin1Char(CaractèresSonde[QRandomGenerator::system()->bounded(int(sizeof CaractèresSonde) - 1)]);
+        nom += QStringLiteral(".tmp");
+        chemin = dossier + nom;
+        const int fd = ::open(QFile::encodeName(chemin).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+}   // namespace
+
 bool TesterEcritureDossier(QString& dossier)
 {
     if (!dossier.endsWith(u'/'))
         dossier += u'/';
-    const QString sonde = dossier + QStringLiteral("~zut.tmp");
     bool résultat = true;
+    // A probe left by an older program is removed, and one that cannot be fails the test; a link
+    // of that name is removed, never what it names.
+    const QByteArray ancienne = QFile::encodeName(dossier + NomSonde);
+    struct stat infos {};
+    if (::lstat(ancienne.constData(), &infos) == 0 && ::unlink(ancienne.constData()) != 0)
+        résultat = false;
 
-    if (!QFileInfo::exists(sonde)) {
-        FichierEnregistrements f(128);
-        if (!f.Ouvrir(sonde, FichierEnregistrements::Mode::LectureEcriture))
-            résultat = false;
-        else {
-            if (!f.EcrireTexte(sonde, 1))
-                résultat = false;
-            if (!f.Fermer())
-                résultat = false;
-        }
-    }
-    // Removed also when it was there before the test; a probe that cannot be removed fails it.
-    if (!QFile::remove(sonde))
+    // The probe holds its own path as a text item of one record: a path too long for it fails.
+    const QByteArray texte = EncoderWindows1252(dossier + NomSonde);
+    if (2 + texte.size() > TailleEnregistrementSonde)
+        return false;
+    QByteArray enregistrement(TailleEnregistrementSonde, '\0');
+    qToLittleEndian<std::int16_t>(static_cast<std::int16_t>(texte.size()), enregistrement.data());
+    enregistrement.replace(2, texte.size(), texte);
+
+    QString sonde;
+    const int fd = CréerSonde(dossier, sonde);
+    if (fd < 0)
+        return false;
+    if (::write(fd, enregistrement.constData(), enregistrement.size()) != enregistrement.size())
+        résultat = false;
+    if (::close(fd) != 0)
+        résultat = false;
+    if (::unlink(QFile::encodeName(sonde).constData()) != 0)
         résultat = false;
     return résultat;
 }

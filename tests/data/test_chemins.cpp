@@ -3,6 +3,10 @@
 #include "data/Chemins.h"
 
 #include <QFile>
+#include <atomic>
+#include <latch>
+#include <thread>
+#include <vector>
 
 TEST(Chemins, CheminCompletEtExtraireRépertoire)
 {
@@ -89,4 +93,41 @@ TEST_F(TestEcritureDossier, DossierEnLectureSeule)
     QString copie = d;
     EXPECT_FALSE(TesterEcritureDossier(copie));
     EXPECT_FALSE(QFile::exists(copie + QStringLiteral("~zut.tmp")));
+}
+
+// A link named like the probe is removed, never followed: nothing is made where it points.
+TEST_F(TestEcritureDossier, LienNomméCommeLaSondeNonSuivi)
+{
+    const QString ailleurs = racine.filePath(QStringLiteral("ailleurs"));
+    QDir().mkpath(ailleurs);
+    const QString cible = QDir(ailleurs).filePath(QStringLiteral("créé"));
+    QString d = dossierSauvegarde + QStringLiteral("/");
+    ASSERT_TRUE(QFile::link(cible, d + QStringLiteral("~zut.tmp")));
+    EXPECT_TRUE(TesterEcritureDossier(d));
+    EXPECT_FALSE(QFileInfo::exists(cible));
+    EXPECT_EQ(QDir(ailleurs).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_EQ(QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Copies of the program probing one folder at the same moment each find it writable.
+TEST_F(TestEcritureDossier, SondesSimultanées)
+{
+    constexpr int NbSondeurs = 4, NbEssais = 500;
+    std::latch départ(NbSondeurs);
+    std::atomic<int> échecs = 0;
+    std::vector<std::thread> sondeurs;
+    for (int i = 0; i < NbSondeurs; ++i)
+        sondeurs.emplace_back([&] {
+            départ.arrive_and_wait();
+            for (int k = 0; k < NbEssais; ++k) {
+                QString d = dossierSauvegarde;
+                échecs += !TesterEcritureDossier(d);
+            }
+        });
+    for (std::thread& s : sondeurs)
+        s.join();
+    EXPECT_EQ(échecs, 0);
+    EXPECT_EQ(QDir(dossierSauvegarde).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
 }
