@@ -129,6 +129,7 @@ void Edition::MontrerFiche(int n)
     TXT_INFOS->setPlainText(TexteFicheVersAffichage(fiche.Texte));
     LBL_Pays->setText(fiche.Nom);
     LBL_Pays->setCursorPosition(0);
+    NomFicheLu = LBL_Pays->text();
 }
 
 QString Edition::TexteSaisi() const
@@ -140,7 +141,10 @@ QString Edition::TexteSaisi() const
     return AffichageVersTexteFiche(texte);
 }
 
-bool Edition::Modifiée() const { return TexteSaisi() != AffichageVersTexteFiche(TexteFicheLu); }
+bool Edition::Modifiée() const
+{
+    return LBL_Pays->text() != NomFicheLu || TexteSaisi() != AffichageVersTexteFiche(TexteFicheLu);
+}
 
 bool Edition::EnregistrerFiche(int n)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The sheet editor: pages through the 133 sheets of the current language's information file and
-// writes a sheet back when its description was changed. The file stays open while the window is;
+// writes a sheet back when its name or its description was changed. The file stays open while the window is;
 // each sheet is read from it when shown and only the sheet saved is written, so that the sheets
 // another editor saves in the meantime stay.
 #include "data/Etat.h"
@@ -39,6 +39,7 @@ public:
 
     int NumFicheEdition = 0;
     QString TexteFicheLu;   // the description as last read from the file
+    QString NomFicheLu;     // the name as last read, as its box shows it
 
     void Form_Load();
     void BTN_Up_Click();
@@ -58,7 +59,7 @@ private:
     bool EnregistrerFiche(int n);
     void MontrerFiche(int n);
     bool Modifiée() const;
-    // Saves the sheet shown when its description changed; false when that failed.
+    // Saves the sheet shown when its name or description changed; false when that failed.
     bool EnregistrerSiModifiée();
 
     FichierEnregistrements fichier_;

@@ -209,24 +209,24 @@ TEST_F(EditionFiches, PlusieursLignesEnCRLFPuisDansLaVisionneuse)
     EXPECT_EQ(p.TXT_INFOS->document()->blockCount(), 4);
 }
 
-TEST_F(EditionFiches, UnNomChangéSeulNEstPasEnregistré)
+// A change of the name alone is the player's edit as much as one of the description: it is
+// written when the sheet is left, and nothing else is.
+TEST_F(EditionFiches, UnNomChangéSeulEstEnregistré)
 {
     EcranPrincipal& f = ouvrir();
     const QByteArray avant = octets();
+    const TypeFiche première = ExtraireFiche(avant, 1);
     ASSERT_TRUE(éditer(f, [&](Edition& d) {
         d.LBL_Pays->setText(QStringLiteral("Autre nom"));
         d.BTN_Right->click();
         d.BTN_Left->click();
-        EXPECT_EQ(d.LBL_Pays->text(), etat->Objets[1].Nom);
-        // Together with a changed description, the name is written too.
-        d.LBL_Pays->setText(QStringLiteral("Autre nom"));
-        remplacer(d.TXT_INFOS, QStringLiteral("Nouvelle description"));
-        d.BTN_Down->click();
-        d.BTN_Up->click();
         EXPECT_EQ(d.LBL_Pays->text(), "Autre nom");
+        EXPECT_EQ(d.TXT_INFOS->toPlainText(), TexteFicheVersAffichage(première.Texte));
     }));
     EXPECT_EQ(ExtraireFiche(octets(), 1).Nom, "Autre nom");
+    EXPECT_EQ(ExtraireFiche(octets(), 1).Texte, première.Texte);
     EXPECT_EQ(octets().mid(650), avant.mid(650));
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(EditionFiches, LaCaseDeFermetureEnregistreCommeLeBouton)
