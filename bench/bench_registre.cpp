@@ -1,7 +1,7 @@
 // One settings write into a shared registry file that another program left with one very deep
 // key (`[HKEY_CURRENT_USER\a\a…]`, depth given by the argument) beside an ordinary value. The
 // write runs in a child process of its own, so that its peak resident memory (wait4's
-// ru_maxrss) is the write's: `hausse_rss_Mo` is that peak less what the child inherited.
+// ru_maxrss, `pic_rss_Mo`) is the write's.
 #include "platform/Registre.h"
 
 #include <QByteArray>
@@ -16,15 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-long MémoireRésidenteKo()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> champs = f.readAll().split(' ');
-    return champs.size() > 1 ? champs[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
-}
 
 QByteArray RegistreProfond(int profondeur)
 {
@@ -42,7 +33,7 @@ void BM_EcritureRegistreCléProfonde(benchmark::State& state)
     qputenv("CALVENOR_REGISTRE", dossier.path().toUtf8());
     const QString fichier = QDir(dossier.path()).filePath(QStringLiteral("HKEY_CURRENT_USER.reg"));
     const QByteArray départ = RegistreProfond(static_cast<int>(state.range(0)));
-    long hausse = 0;
+    long pic = 0;
     int écrits = 0, plantés = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -52,7 +43,6 @@ void BM_EcritureRegistreCléProfonde(benchmark::State& state)
             break;
         }
         f.close();
-        const long hérité = MémoireRésidenteKo();
         state.ResumeTiming();
         const pid_t enfant = fork();
         if (enfant == 0) {
@@ -69,9 +59,9 @@ void BM_EcritureRegistreCléProfonde(benchmark::State& state)
         }
         écrits += WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
         plantés += WIFSIGNALED(statut);
-        hausse = std::max(hausse, usage.ru_maxrss - hérité);
+        pic = std::max(pic, usage.ru_maxrss);
     }
-    state.counters["hausse_rss_Mo"] = hausse / 1024.0;
+    state.counters["pic_rss_Mo"] = pic / 1024.0;
     // A write refused (too large) or a crash is measured all the same: these say which it was.
     state.counters["écrits"] = écrits;
     state.counters["plantés"] = plantés;
