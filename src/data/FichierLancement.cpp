@@ -27,6 +27,8 @@ QString FichierParDéfaut(const Etat& e) { return CheminComplet(e.RépertoireSau
 void ParamétrageParDéfaut(Etat& e)
 {
     e.NomFichierParam = FichierParDéfaut(e);
+    // The program's own fall-back: a failure is only logged. A choice of the player that led here
+    // was written, and a failure told, by the window where he made it.
     EcrireValeurRegistre(CléProgramme, QStringLiteral("fichier de lancement"), e.NomFichierParam);
     e.OrdreEtapes[1] = 1;
     e.OrdreEtapes[2] = 2;

@@ -1,8 +1,7 @@
 #include "mainwindow/NouvellePartie.h"
 
-#include "data/AccesRegistre.h"
-#include "data/CleProgramme.h"
 #include "data/Etat.h"
+#include "data/ReglagesJoueur.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
@@ -146,7 +145,8 @@ void NouvellePartie::BoutonSortie_Click()
         e.ModeApprentissage = true;
     }
 
-    EcrireValeurRegistre(CléProgramme, QStringLiteral("joueur"), e.Joueur);
+    // Not kept: the player is told, and plays under this name all the same.
+    EnregistrerRéglagesJoueur(e, {{QStringLiteral("joueur"), e.Joueur}}, this);
 
     if (e.NbRestants[e.OrdreEtapes[1]] != 0) {
         e.ModeJeu = e.OrdreEtapes[1];

@@ -1,8 +1,7 @@
 #include "mainwindow/Traduction.h"
 
-#include "data/AccesRegistre.h"
 #include "data/Chemins.h"
-#include "data/CleProgramme.h"
+#include "data/ReglagesJoueur.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/Marqueurs.h"
@@ -80,6 +79,6 @@ void ChangerLangue(EcranPrincipal& f, int langue)
     MasquerZoneJeu(f);
     AfficherTousMarqueurs(f);
     AfficherElémentsJeu(f);
-    // A failed write only means the former language comes back at the next start.
-    EcrireValeurRegistreBis(CléProgramme, QStringLiteral("langue"), QString::number(e.Langue));
+    // A failed write means the former language comes back at the next start: the player is told.
+    EnregistrerRéglagesJoueur(e, {{QStringLiteral("langue"), QString::number(e.Langue)}}, &f);
 }

@@ -4,6 +4,7 @@
 #include "data/Chemins.h"
 #include "data/CleProgramme.h"
 #include "data/FichierLancement.h"
+#include "data/ReglagesJoueur.h"
 #include "engine/Classement.h"
 #include "engine/Parametrage.h"
 #include "engine/Partie.h"
@@ -219,7 +220,7 @@ void PanneauParamétrage::UtiliserParamétrageParDéfaut()
     if (!ConfirmerAbandon(e, écran))
         return;
     e.NomFichierParam = CheminComplet(e.RépertoireSauvegarde, QStringLiteral("TORVANE.SCL"));
-    EcrireValeurRegistre(CléProgramme, ValeurLancement, e.NomFichierParam);
+    EnregistrerRéglagesJoueur(e, {{ValeurLancement, e.NomFichierParam}}, parent->window());
     ChargerFichierLancement(e);
     retourSansJeu();
 }
@@ -417,7 +418,7 @@ void PanneauParamétrage::ValiderParamétrage()
             e.ModeSélection = SélectionParamétrages;
             OuvrirSélectionPartie(e, parent, &écran);
         } else if (issue == IssueValidation::FichierDeLancement) {
-            EcrireValeurRegistre(CléProgramme, ValeurLancement, e.NomFichierParam);
+            EnregistrerRéglagesJoueur(e, {{ValeurLancement, e.NomFichierParam}}, parent->window());
         }
     }
 

@@ -1,8 +1,7 @@
 #include "setup/ParametrageRepertoires.h"
 
-#include "data/AccesRegistre.h"
 #include "data/Chemins.h"
-#include "data/CleProgramme.h"
+#include "data/ReglagesJoueur.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "platform/ListesDisque.h"
@@ -270,18 +269,20 @@ void ParamétrageRépertoires::Bouton_OK_Click()
         return;
     }
 
+    // The folder is used for this run whether or not the registry keeps it.
+    RéglagesJoueur réglages;
     if (e.ModeDialogue != 6) {
-        EcrireValeurRegistre(CléProgramme, QStringLiteral("répertoire"), dossier);
+        réglages = {{QStringLiteral("répertoire"), dossier},
+                    {QStringLiteral("fichier de lancement"), CheminComplet(dossier, QStringLiteral("TORVANE.SCL"))}};
         e.RépertoireSauvegarde = dossier;
         // No drive letters here: making the folder current is enough.
         QDir::setCurrent(e.RépertoireSauvegarde);
-        EcrireValeurRegistre(CléProgramme, QStringLiteral("fichier de lancement"),
-                             CheminComplet(dossier, QStringLiteral("TORVANE.SCL")));
         e.NomFichierParam = QStringLiteral("TORVANE.SCL");
     } else {
-        EcrireValeurRegistre(CléProgramme, QStringLiteral("répertoire information"), dossier);
+        réglages = {{QStringLiteral("répertoire information"), dossier}};
         e.RépertoireInformation = dossier;
     }
+    EnregistrerRéglagesJoueur(e, réglages, this);
     accept();
 }
 

@@ -1,8 +1,6 @@
 #include "setup/SelectionPartie.h"
 
-#include "data/AccesRegistre.h"
 #include "data/Chemins.h"
-#include "data/CleProgramme.h"
 #include "data/FichierLancement.h"
 #include "engine/Partie.h"
 #include "engine/Regles.h"
@@ -310,10 +308,11 @@ void SélectionPartie::enregistrer()
         return;
     }
 
+    RéglagesJoueur réglages;
     if (e.ModeSélection == SélectionParties) {
         if (!EcrirePartie(e, chemin, this))
             return;
-        ProposerRépertoireParDéfaut();
+        ProposerRépertoireParDéfaut(réglages);
     } else {
         QString dossier = ExtraireRépertoire(chemin);
         if (!TesterEcritureDossier(dossier)) {
@@ -340,10 +339,11 @@ void SélectionPartie::enregistrer()
         if (!avecScores)
             ViderMeilleursScores(e);
         if (e.UtiliserAuLancement) {
-            EcrireValeurRegistre(CléProgramme, QStringLiteral("fichier de lancement"), e.NomFichierParam);
-            ProposerRépertoireParDéfaut();
+            réglages.append({QStringLiteral("fichier de lancement"), e.NomFichierParam});
+            ProposerRépertoireParDéfaut(réglages);
         }
     }
+    EnregistrerRéglagesJoueur(e, réglages, this);
     RevenirSansPartie(e, écran);
     e.RésultatDialogue = true;
     done(QDialog::Accepted);
@@ -367,7 +367,9 @@ void SélectionPartie::charger()
         }
         // A saved game is resumed once.
         QFile::remove(chemin);
-        ProposerRépertoireParDéfaut();
+        RéglagesJoueur réglages;
+        ProposerRépertoireParDéfaut(réglages);
+        EnregistrerRéglagesJoueur(e, réglages, this);
         e.ModeRévision = false;
         écran.MettreEnPageEcran();
         écran.AfficherElémentsJeu();
@@ -381,12 +383,15 @@ void SélectionPartie::charger()
         return;
     }
 
+    RéglagesJoueur réglages;
     if (Message(e.Textes.value(TexteParDéfautAuLancement), IcôneMessage::Question, BoutonsMessage::OuiNon,
                 e.Textes.value(TitreChargementParamétrage), this)
         == RéponseMessage::Oui) {
-        EcrireValeurRegistre(CléProgramme, QStringLiteral("fichier de lancement"), chemin);
-        ProposerRépertoireParDéfaut();
+        réglages.append({QStringLiteral("fichier de lancement"), chemin});
+        ProposerRépertoireParDéfaut(réglages);
     }
+    // Before the load, whose fall-back to the default set-up, for a refused file, comes after it.
+    EnregistrerRéglagesJoueur(e, réglages, this);
     e.NomFichierParam = chemin;
     ChargerFichierLancement(e);
     RevenirSansPartie(e, écran);
@@ -396,7 +401,7 @@ void SélectionPartie::charger()
     done(QDialog::Accepted);
 }
 
-void SélectionPartie::ProposerRépertoireParDéfaut()
+void SélectionPartie::ProposerRépertoireParDéfaut(RéglagesJoueur& réglages)
 {
     const QString dossier = Répertoire->Chemin();
     if (DossierComparé(dossier).compare(DossierComparé(e.RépertoireSauvegarde), Qt::CaseInsensitive) == 0)
@@ -405,7 +410,7 @@ void SélectionPartie::ProposerRépertoireParDéfaut()
                 e.Textes.value(TitreChoixRépertoire), this)
         != RéponseMessage::Oui)
         return;
-    EcrireValeurRegistre(CléProgramme, QStringLiteral("répertoire"), dossier);
+    réglages.append({QStringLiteral("répertoire"), dossier});
     // No drive letters here: making the folder current is the whole change.
     QDir::setCurrent(dossier);
     e.RépertoireSauvegarde = dossier;

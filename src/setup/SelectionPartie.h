@@ -7,6 +7,7 @@
 // e.ModeSélection (4 saved games, 5 set-up files). Result: e.RésultatDialogue, True after a save,
 // False after Annuler or the window's close control, untouched by a load.
 #include "data/Etat.h"
+#include "data/ReglagesJoueur.h"
 #include "engine/InterfaceEcran.h"
 
 #include <QDialog>
@@ -63,7 +64,9 @@ private:
     QString extension() const;
     void enregistrer();
     void charger();
-    void ProposerRépertoireParDéfaut();
+    // Asks whether the dialog's folder becomes the save folder; a Yes takes it at once and adds
+    // it to the settings that the action keeps, written once with the action's other choices.
+    void ProposerRépertoireParDéfaut(RéglagesJoueur& réglages);
 };
 
 // Opens the dialog modally for the request in e and returns when it has closed. The screen is

@@ -1,4 +1,5 @@
 // The new-game dialog: name, level, the first stage, cancel.
+#include "data/RegistreBloque.h"
 #include "engine/FixturePartie.h"
 
 #include "data/AccesRegistre.h"
@@ -85,6 +86,33 @@ TEST_F(DialogueNouvellePartie, UnNomVideOuBlancEstRefusé)
     EXPECT_EQ(messages[0].icône, IcôneMessage::Exclamation);
     EXPECT_EQ(etat->Joueur, QStringLiteral("Zoé"));
     EXPECT_EQ(etat->ModeJeu, 1);
+}
+
+// Another program holds the registry past the wait: the player is told once that his name is
+// not kept, and the game starts under it all the same.
+TEST_F(DialogueNouvellePartie, UnNomQueLeRegistreNeGardePasEstDitEtLaPartieCommence)
+{
+    ASSERT_EQ(EcrireValeurRegistre(CléProgramme, QStringLiteral("joueur"), QStringLiteral("Paul")), 0);
+    {
+        const RegistreBloqué bloqué(RegistreBloqué::Manière::Tenu);
+        ASSERT_TRUE(bloqué.actif());
+        lancer([](NouvellePartie& np) {
+            np.BoîteNomJoueur->setText(QStringLiteral("Zoé"));
+            np.NiveauMoyen->setChecked(true);
+            np.BoutonSortie->click();
+        });
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, TexteRéglageNonEnregistré);
+    EXPECT_EQ(messages[0].titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(messages[0].icône, IcôneMessage::Information);
+    EXPECT_EQ(etat->Joueur, QStringLiteral("Zoé"));
+    EXPECT_EQ(etat->Niveau, 2);
+    EXPECT_EQ(etat->ModeJeu, 1);
+    EXPECT_FALSE(f->TexteAChercher->isHidden()) << "the first object is asked";
+    QString lu;
+    EXPECT_EQ(LireValeurRegistre(CléProgramme, QStringLiteral("joueur"), lu), 0);
+    EXPECT_EQ(lu, QStringLiteral("Paul"));
 }
 
 TEST_F(DialogueNouvellePartie, LeNiveauPrérégléSuitLaDernièrePartie)

@@ -1,6 +1,7 @@
 // The settings step: first run, change of version, same version with the 60-day rule, an
 // unwritable save folder, the language value and the system-event sounds.
 #include "Fixture.h"
+#include "data/RegistreBloque.h"
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
@@ -383,4 +384,59 @@ TEST_F(Réglages, RegistreImpossibleÀCréer)
     EXPECT_EQ(etat->RépertoireInformation, programme);
     EXPECT_EQ(etat->NomFichierParam, QStringLiteral("TORVANE.SCL"));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// A registry that refuses every write at start-up: the program's own writes (the date, the
+// version and the folders reset at a change of version, the series list) are only logged; the
+// save folder that the player chooses in the dialog is the one thing he is told of.
+TEST_F(Réglages, RegistreQuiRefuseToutAuDémarrage)
+{
+    const QString choisi = Canonique(racine.path()) + QStringLiteral("/choisi");
+    ASSERT_TRUE(QDir().mkpath(choisi));
+    struct Cas {
+        const char* quoi;
+        QString version, date;
+        bool dossierPerdu;   // the stored save folder is gone: the player chooses another
+    };
+    const Cas cas[] = {
+        {"same version, no date yet", VersionCourante, QString(), false},
+        {"change of version", QStringLiteral("Version 1.02 du 01/01/2005"), QStringLiteral("01/01/2020"), false},
+        {"save folder gone, another chosen", VersionCourante, QStringLiteral("13/12/2026"), true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QDir(dossierRegistre).removeRecursively();
+        QDir().mkpath(dossierRegistre);
+        messages.clear();
+        etat = std::make_unique<Etat>();
+        etat->CheminProgramme = dossierProgramme;
+        QDir::setCurrent(dossierLancement);
+        préparer(c.version, c.date);
+        if (c.dossierPerdu) {
+            ASSERT_EQ(EcrireValeurRegistre(CléProgramme, QStringLiteral("répertoire"),
+                                           racine.filePath(QStringLiteral("n'existe plus"))),
+                      0);
+            choisirDansLeDialogue(choisi);
+        }
+        const QByteArray avant = RegistreBloqué::Contenu();
+
+        {
+            const RegistreBloqué bloqué(RegistreBloqué::Manière::Impossible);
+            ASSERT_TRUE(bloqué.actif());
+            LireRéglages(*etat);
+        }
+
+        EXPECT_EQ(RegistreBloqué::Contenu(), avant) << "every write refused";
+        EXPECT_EQ(etat->Joueur, QStringLiteral("Paul"));
+        if (!c.dossierPerdu) {
+            EXPECT_TRUE(messages.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[0].texte, etat->Textes[122]);
+        EXPECT_EQ(messages[1].texte, TexteRéglageNonEnregistré);
+        EXPECT_EQ(messages[1].icône, IcôneMessage::Information);
+        EXPECT_EQ(etat->RépertoireSauvegarde, choisi) << "used for this run";
+        EXPECT_EQ(Canonique(QDir::currentPath()), choisi);
+    }
 }

@@ -1,0 +1,25 @@
+#include "data/ReglagesJoueur.h"
+#include "data/AccesRegistre.h"
+#include "data/CleProgramme.h"
+#include "platform/Messages.h"
+
+namespace {
+
+constexpr int TitreErreur = 46;   // "Erreur"
+// Said when a choice of the player could not be written (the text table has no such text).
+const QString TexteRéglageNonEnregistré =
+    QStringLiteral("Le réglage que vous avez choisi n'a pas pu être enregistré : il reste valable jusqu'à la "
+                   "fermeture du jeu, mais vous retrouverez l'ancien au prochain lancement.\nLe fichier des "
+                   "réglages est peut-être occupé par un autre jeu de la collection ou protégé en écriture, ou "
+                   "le disque est plein.");
+
+}   // namespace
+
+bool EnregistrerRéglagesJoueur(const Etat& e, const RéglagesJoueur& réglages, QWidget* parent)
+{
+    if (réglages.isEmpty() || EcrireValeursRegistre(CléProgramme, réglages) == 0)
+        return true;
+    Message(TexteRéglageNonEnregistré, IcôneMessage::Information, BoutonsMessage::OK, e.Textes.value(TitreErreur),
+            parent);
+    return false;
+}
