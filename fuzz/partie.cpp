@@ -57,6 +57,14 @@ void VérifierOctets(const QByteArray& octets)
     fuzz::Exiger(c.Score > 0);
     fuzz::Exiger(c.Joueur.size() <= MaxNomJoueur);
     fuzz::Exiger(c.Scores.size() <= MaxScoresPartie);
+    // The stage order and the score levels index per-stage and per-level tables.
+    for (int i = 1; i <= 2; ++i)
+        fuzz::Exiger(c.OrdreEtapes[i] >= 0 && c.OrdreEtapes[i] <= 2);
+    std::array<int, 5> parNiveau{};
+    for (const TypeScoreFichier& s : c.Scores) {
+        fuzz::Exiger(s.Niveau >= 1 && s.Niveau <= 4);
+        fuzz::Exiger(++parNiveau[s.Niveau] <= 10);
+    }
     const std::optional<QByteArray> réécrit = OctetsPartie(c);
     fuzz::Exiger(réécrit.has_value());
     ContenuPartie relu;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses of fuzz/ with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer (in build-fuzz/), then runs each for SECONDES seconds (default 30)
+# Builds the libFuzzer harnesses of fuzz/ with clang, AddressSanitizer,
+# UndefinedBehaviorSanitizer and the bounds checks of the C++ library (_GLIBCXX_ASSERTIONS, set by
+# VALDORINE_FUZZ) in build-fuzz/, then runs each for SECONDES seconds (default 30)
 # on a copy of its seed corpus. A crash, a sanitizer report or a broken property fails.
 #   bash scripts/fuzz.sh                 every harness, 30 s each
 #   bash scripts/fuzz.sh 3600 registre   one harness for an hour

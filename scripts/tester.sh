@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/installer-dependances.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"

@@ -1,5 +1,6 @@
 #include "data/CarteDesPoints.h"
 #include "data/Chemins.h"
+#include "data/Textes.h"
 #include "platform/FichierEnregistrements.h"
 #include "platform/FichiersSurs.h"
 #include "platform/Messages.h"
@@ -86,7 +87,8 @@ bool ChargerPoints(Etat& e)
             ++ligne;
             e.DébutLigne[couche][ligne] = static_cast<std::int16_t>(nbSegments);
         } else {
-            if (nbSegments >= MaxSegments)
+            // The object indexes the catalogue on a click: 0 (no object) or one of the layer's stage.
+            if (nbSegments >= MaxSegments || s.Objet > NbObjets(couche + 1))
                 return Malformé(e);
             e.Segments[couche][nbSegments] = s;
             ++nbSegments;

@@ -155,6 +155,34 @@ TEST_F(TestCarteDesPoints, CarteCoupéeRefusée)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// A run's object indexes the catalogue when it is clicked: past its layer's stage (83 rivers on
+// layer 0, 50 summits on layer 1) the map is refused like a cut one; the last of each stage loads.
+TEST_F(TestCarteDesPoints, ObjetHorsDeSaCoucheRefusé)
+{
+    struct Cas {
+        int objet0, objet1;
+        bool chargée;
+    };
+    const Cas cas[] = {
+        {83, 50, true}, {0, 0, true}, {200, 1, false}, {84, 1, false}, {1, 51, false}, {1, 84, false}, {1, 255, false},
+    };
+    for (const Cas& c : cas) {
+        messages.clear();
+        écrire(Joindre({{Entête},
+                        Couche(0, {{Segment(10, 1), Segment(20, c.objet0)}}),
+                        Couche(1, {{}, {Segment(30, c.objet1)}})}));
+        if (c.chargée) {
+            EXPECT_TRUE(ChargerPoints(*etat)) << c.objet0 << " " << c.objet1;
+            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_EQ(ObjetSousPoint(*etat, 0, 21, 0), c.objet0);
+            EXPECT_EQ(ObjetSousPoint(*etat, 1, 31, 1), c.objet1);
+        } else {
+            SCOPED_TRACE(testing::Message() << c.objet0 << " " << c.objet1);
+            attendreMalformé();
+        }
+    }
+}
+
 TEST_F(TestCarteDesPoints, FichierAbsent)
 {
     EXPECT_FALSE(ChargerPoints(*etat));

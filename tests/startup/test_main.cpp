@@ -66,6 +66,34 @@ TEST_F(Démarrage, SansCarteDesPointsLeProgrammeS_Arrête)
     EXPECT_EQ(répertoire, dossierProgramme + QStringLiteral("/"));
 }
 
+// The shipped map with one run naming object 200 (there are 83 rivers): the map's message, and
+// the program stops as for any map it cannot interpret.
+TEST_F(Démarrage, CarteDesPointsAvecUnObjetInconnuArrêteLeProgramme)
+{
+    ASSERT_TRUE(copierFichierLivré(QStringLiteral("torvane.pts"), QStringLiteral("torvane.pts")));
+    QFile carte(dossierProgramme + QStringLiteral("/torvane.pts"));
+    ASSERT_TRUE(carte.open(QIODevice::ReadWrite));
+    QByteArray octets = carte.readAll();
+    // Records of 4 bytes (layer, x, object) after the header; the first run of layer 0.
+    qsizetype run = 4;
+    while (run + 3 < octets.size() && octets[run + 1] == 0 && octets[run + 2] == 0 && octets[run + 3] == 0)
+        run += 4;
+    ASSERT_LT(run + 3, octets.size());
+    octets[run + 3] = static_cast<char>(200);
+    ASSERT_TRUE(carte.seek(0));
+    ASSERT_EQ(carte.write(octets), octets.size());
+    carte.close();
+
+    fenêtre = Main(*etat, dossierProgramme);
+    EXPECT_TRUE(fenêtre.isNull());
+    EXPECT_TRUE(fenêtresVisibles().isEmpty());
+    EXPECT_EQ(FenêtrePatience(), nullptr);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last().texte, QString::fromUtf8("Le fichier sélectionné n'est pas interprétable !"));
+    EXPECT_EQ(messages.last().titre, dossierProgramme + QStringLiteral("/torvane.pts"));
+    EXPECT_EQ(messages.last().icône, IcôneMessage::Critique);
+}
+
 TEST_F(Démarrage, DémarrageComplet)
 {
     ASSERT_TRUE(copierFichierLivré(QStringLiteral("torvane.pts"), QStringLiteral("torvane.pts")));
