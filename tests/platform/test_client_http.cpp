@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QNetworkReply>
+#include <QAbstractSocket>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -51,7 +51,7 @@ RéponseHttp Lire(const QString& adresse, int délaiMs = 10000, int délaiTotalM
     EXPECT_FALSE(client.EnCours());
     // The reply is gone once its deletion has run: nothing of the fetch is left reading.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(client.findChildren<QNetworkReply*>().isEmpty()) << qPrintable(adresse);
+    EXPECT_TRUE(client.findChildren<QAbstractSocket*>().isEmpty()) << qPrintable(adresse);
     return client.Réponse();
 }
 
