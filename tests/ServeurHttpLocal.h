@@ -27,8 +27,8 @@ public:
         int statut = 200;
         QList<QPair<QByteArray, QByteArray>> entêtes;
         QByteArray corps;
-        bool muette = false;   // reads the request and never answers
-        bool inachevée = false;   // sends its status line and headers, never their end
+        bool muette = false;         // reads the request and never answers
+        bool inachevée = false;      // sends its status line and headers, never their end
         bool sansLongueur = false;   // no Content-Length: closing the connection ends the body
     };
 

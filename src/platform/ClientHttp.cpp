@@ -152,7 +152,8 @@ bool ClientHttp::décider()
     const int statut = lecteur_.Statut();
     if (EstRedirection(statut) && !lecteur_.Emplacement().isEmpty()) {
         const QUrl cible = adresse_.resolved(QUrl(QString::fromUtf8(lecteur_.Emplacement())));
-        if (redirections_ >= RedirectionsMaxHttp || !AdresseAcceptée(cible) || (EstHttps(adresse_) && !EstHttps(cible))) {
+        if (redirections_ >= RedirectionsMaxHttp || !AdresseAcceptée(cible)
+            || (EstHttps(adresse_) && !EstHttps(cible))) {
             terminer(IssueHttp::Redirections);
             return false;
         }

@@ -14,7 +14,6 @@ constexpr qint64 LigneMorceauMaxHttp = 4096;
 
 class LecteurRéponseHttp {
 public:
-
     enum class État {
         Entêtes,        // the final answer's headers are still to come
         EntêtesReçus,   // they came: the caller decides whether the body is wanted (LireCorps)
@@ -56,9 +55,9 @@ private:
     int statut_ = 0;
     QByteArray typeContenu_;
     QByteArray emplacement_;
-    QByteArray transfert_;   // Transfer-Encoding, every value
-    QByteArray longueur_;    // Content-Length, every value
+    QByteArray transfert_;           // Transfer-Encoding, every value
+    QByteArray longueur_;            // Content-Length, every value
     Champ dernier_ = Champ::Aucun;   // the header kept that a folded line goes on with
-    qint64 reste_ = 0;   // of the body or of the current chunk
+    qint64 reste_ = 0;               // of the body or of the current chunk
     QByteArray corps_;
 };

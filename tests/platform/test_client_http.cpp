@@ -6,9 +6,9 @@
 
 #include "platform/ClientHttp.h"
 
+#include <QAbstractSocket>
 #include <QCoreApplication>
 #include <QFile>
-#include <QAbstractSocket>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -65,8 +65,12 @@ TEST(ClientHttp, PageRameneeAvecSonType)
     // With its length, or ended by the server closing the connection.
     for (const bool sansLongueur : {false, true}) {
         serveur.Définir(QStringLiteral("/jeux/listejeux.htm"),
-                        {200, {{"Content-Type", "text/html; charset=windows-1252"}}, "<html>caf\xE9</html>", false,
-                         false, sansLongueur});
+                        {200,
+                         {{"Content-Type", "text/html; charset=windows-1252"}},
+                         "<html>caf\xE9</html>",
+                         false,
+                         false,
+                         sansLongueur});
         const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
         EXPECT_EQ(r.issue, IssueHttp::Réussie) << sansLongueur;
         EXPECT_EQ(r.statut, 200) << sansLongueur;

@@ -94,8 +94,8 @@ TEST(LecteurReponseHttp, ReponsesLuesOuRefusees)
         {"en-têtes au plus juste", EntêtesDeTaille(ok + "Content-Length: 2\r\n", EntêtesMaxHttp) + "ok", false,
          État::Fini, 200, "ok"},
 
-        {"en-têtes d'un octet de trop", EntêtesDeTaille(ok + "Content-Length: 2\r\n", EntêtesMaxHttp + 1) + "ok",
-         false, État::Invalide, 200, ""},
+        {"en-têtes d'un octet de trop", EntêtesDeTaille(ok + "Content-Length: 2\r\n", EntêtesMaxHttp + 1) + "ok", false,
+         État::Invalide, 200, ""},
         {"réponses intermédiaires comptées",
          EntêtesDeTaille("HTTP/1.1 100 Continue\r\n", EntêtesMaxHttp / 2) + EntêtesDeTaille(ok, EntêtesMaxHttp / 2 + 1),
          false, État::Invalide, 200, ""},
