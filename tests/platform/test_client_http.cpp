@@ -269,9 +269,10 @@ TEST(ClientHttp, GoutteAGoutteArreteeParLaLimiteTotale)
         ServeurHttpLocal relais;
         ASSERT_TRUE(serveur.EnService());
         // Each piece comes well within the silence delay: only the overall limit can end the fetch.
-        const RéponseHttp r = Lire(AdresseDuCas(c, serveur, relais), 60000, 500);
+        const RéponseHttp r = Lire(AdresseDuCas(c, serveur, relais), 60000, 1000);
         EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé) << c.nom;
         EXPECT_TRUE(r.corps.isEmpty()) << c.nom;
+        EXPECT_EQ(serveur.Demandes(), 1) << c.nom;
         EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; })) << c.nom;
         EXPECT_TRUE(AttendreQue([&relais] { return relais.ConnexionsOuvertes() == 0; })) << c.nom;
     }
