@@ -1,6 +1,6 @@
-// A version check against a hostile server whose page never ends: the peak resident memory of
-// the check (getrusage's ru_maxrss, in a process of its own) shows that what is read stays
-// bounded however much the server sends.
+// A version check against a hostile server whose page, or whose headers, never end: the peak
+// resident memory of the check (getrusage's ru_maxrss, in a process of its own) shows that what
+// is read stays bounded however much the server sends.
 #include "RechercheEnfant.h"
 #include "ServeurSansFin.h"
 
@@ -43,9 +43,9 @@ long ValeurAprès(const QByteArray& sortie, const QByteArray& mot)
     return -1;
 }
 
-void BM_RechercheContreFlotSansFin(benchmark::State& état)
+void MesurerRecherche(benchmark::State& état, ServeurSansFin::SansFin quoi)
 {
-    ServeurSansFin serveur(ServeurSansFin::Débit::Flot);
+    ServeurSansFin serveur(ServeurSansFin::Débit::Flot, quoi);
     if (!serveur.EnService()) {
         état.SkipWithError("no local server");
         return;
@@ -77,7 +77,16 @@ void BM_RechercheContreFlotSansFin(benchmark::State& état)
     état.counters["hausse_rss_Mo"] = hausse / 1024.0;
     état.counters["envoyé_Mo"] = benchmark::Counter(serveur.OctetsEnvoyés() / 1048576.0 / état.iterations());
 }
+
+void BM_RechercheContreFlotSansFin(benchmark::State& état) { MesurerRecherche(état, ServeurSansFin::SansFin::Corps); }
 BENCHMARK(BM_RechercheContreFlotSansFin)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Header lines as fast as the connection takes them.
+void BM_RechercheContreEntetesSansFin(benchmark::State& état)
+{
+    MesurerRecherche(état, ServeurSansFin::SansFin::Entêtes);
+}
+BENCHMARK(BM_RechercheContreEntetesSansFin)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }   // namespace
 

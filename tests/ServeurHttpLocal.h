@@ -1,7 +1,9 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 and a free port, living as long as the test that made it,
 // plain or over TLS. Each path answers what the test set (status, headers, body), or holds the
-// connection open without a word; an unknown path answers 404. It runs on the test's own event loop.
+// connection open without a word or after the first lines of its headers; an unknown path answers
+// 404. It runs on the test's own event loop and counts the connections still open. Beside it, a
+// port where connections are refused.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -25,7 +27,9 @@ public:
         int statut = 200;
         QList<QPair<QByteArray, QByteArray>> entêtes;
         QByteArray corps;
-        bool muette = false;   // reads the request and never answers
+        bool muette = false;         // reads the request and never answers
+        bool inachevée = false;      // sends its status line and headers, never their end
+        bool sansLongueur = false;   // no Content-Length: closing the connection ends the body
     };
 
     // With a TLS configuration (certificate and key), the server speaks https.
@@ -76,23 +80,33 @@ public:
         Définir(chemin, r);
     }
 
+    void EntêtesInachevés(const QString& chemin)
+    {
+        Réponse r;
+        r.entêtes.append({QByteArray("Content-Type"), QByteArray("text/html")});
+        r.inachevée = true;
+        Définir(chemin, r);
+    }
+
     // The paths asked for, in order.
     const QList<QString>& Demandes() const { return demandes_; }
-
-    // A port on 127.0.0.1 where nothing listens: connections to it are refused.
-    static quint16 PortFermé()
-    {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        const quint16 port = s.serverPort();
-        s.close();
-        return port;
-    }
+    // Connections accepted that neither side has closed yet.
+    int ConnexionsOuvertes() const { return ouvertes_; }
 
 private:
     void accueillir(QTcpSocket* s)
     {
-        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        ++ouvertes_;
+        // A reset may come as an error alone: whichever comes first counts.
+        auto fermer = [this, s, fermée = std::make_shared<bool>(false)] {
+            if (*fermée)
+                return;
+            *fermée = true;
+            --ouvertes_;
+            s->deleteLater();
+        };
+        QObject::connect(s, &QTcpSocket::disconnected, s, fermer);
+        QObject::connect(s, &QTcpSocket::errorOccurred, s, fermer);
         QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
             QByteArray& reçu = tampons_[s];
             reçu += s->readAll();
@@ -113,7 +127,13 @@ private:
             QByteArray envoi = "HTTP/1.1 " + QByteArray::number(r.statut) + " Statut\r\n";
             for (const auto& [nom, valeur] : r.entêtes)
                 envoi += nom + ": " + valeur + "\r\n";
-            envoi += "Content-Length: " + QByteArray::number(r.corps.size()) + "\r\nConnection: close\r\n\r\n";
+            if (r.inachevée) {
+                s->write(envoi);
+                return;
+            }
+            if (!r.sansLongueur)
+                envoi += "Content-Length: " + QByteArray::number(r.corps.size()) + "\r\n";
+            envoi += "Connection: close\r\n\r\n";
             envoi += r.corps;
             s->write(envoi);
             s->disconnectFromHost();
@@ -125,6 +145,19 @@ private:
     QHash<QString, Réponse> réponses_;
     QHash<QTcpSocket*, QByteArray> tampons_;
     QList<QString> demandes_;
+    int ouvertes_ = 0;
+};
+
+// A port of 127.0.0.1 where connections are refused, for as long as this lives: a socket bound
+// there and never listening holds it, so no other test running meanwhile can take it.
+class PortFermé {
+public:
+    PortFermé() { lié_.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress); }
+    bool Pris() const { return lié_.state() == QAbstractSocket::BoundState; }
+    quint16 Numéro() const { return lié_.localPort(); }
+
+private:
+    QTcpSocket lié_;
 };
 
 // Runs the event loop until `fait` holds or `ms` have passed; true when it holds.

@@ -1,8 +1,9 @@
 #pragma once
 // A hostile web server on 127.0.0.1, in a thread of its own so that it goes on sending while the
-// client's thread is busy: every request gets a 200 whose chunked body never ends, sent as fast
-// as the connection takes it (Flot) or one byte at a time (Goutte). It counts the requests and
-// the connections that the client closed, for a test to wait on.
+// client's thread is busy: every request gets a 200 whose chunked body never ends, or whose
+// headers never end, sent as fast as the connection takes it (Flot) or a little at a time
+// (Goutte: a byte of the body, or a header line). It counts the requests and the connections that
+// the client closed, for a test to wait on.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QSemaphore>
@@ -17,8 +18,9 @@
 class ServeurSansFin {
 public:
     enum class Débit { Flot, Goutte };
+    enum class SansFin { Corps, Entêtes };
 
-    explicit ServeurSansFin(Débit débit) : fil_(débit)
+    explicit ServeurSansFin(Débit débit, SansFin quoi = SansFin::Corps) : fil_(débit, quoi)
     {
         fil_.start();
         fil_.prêt.acquire();
@@ -43,9 +45,10 @@ public:
 private:
     class Fil : public QThread {
     public:
-        explicit Fil(Débit d) : débit(d) {}
+        Fil(Débit d, SansFin q) : débit(d), quoi(q) {}
 
         const Débit débit;
+        const SansFin quoi;
         QSemaphore prêt;
         std::atomic<quint16> port{0};
         std::atomic<int> demandes{0};
@@ -96,16 +99,23 @@ private:
 
             static const QByteArray morceau =
                 QByteArray::number(TailleMorceau, 16) + "\r\n" + QByteArray(TailleMorceau, 'a') + "\r\n";
-            auto remplir = [this, s, c] {
+            static const QByteArray lignes = QByteArray("X-Encore: ") + QByteArray(1000, 'a') + "\r\n";
+            const QByteArray& flot = quoi == SansFin::Corps ? morceau : lignes;
+            auto remplir = [this, s, c, &flot] {
                 while (!c->fermée && s->state() == QAbstractSocket::ConnectedState
                        && s->bytesToWrite() < EnAttenteMax) {
-                    s->write(morceau);
-                    envoyés += morceau.size();
+                    s->write(flot);
+                    envoyés += flot.size();
                 }
             };
             QObject::connect(goutte, &QTimer::timeout, s, [this, s] {
-                s->write("1\r\na\r\n");
-                ++envoyés;
+                if (quoi == SansFin::Corps) {
+                    s->write("1\r\na\r\n");
+                    ++envoyés;
+                } else {
+                    s->write("X-Goutte: a\r\n");
+                    envoyés += 13;
+                }
             });
             QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, c, goutte, remplir] {
                 if (c->répond) {
@@ -117,7 +127,10 @@ private:
                     return;
                 c->répond = true;
                 ++demandes;
-                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nTransfer-Encoding: chunked\r\n\r\n");
+                if (quoi == SansFin::Corps)
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nTransfer-Encoding: chunked\r\n\r\n");
+                else
+                    s->write("HTTP/1.1 200 OK\r\n");
                 if (débit == Débit::Flot) {
                     QObject::connect(s, &QTcpSocket::bytesWritten, s, remplir);
                     remplir();

@@ -2,26 +2,43 @@
 
 #include "platform/CodePage.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslSocket>
 #include <QStringDecoder>
+#include <QTcpSocket>
 #include <cctype>
+
+namespace {
+
+// What each request says besides its address: the page is wanted fresh, as a browser would ask,
+// and the connection ends with the answer.
+const QByteArray EntêtesRequête = "Accept: text/html, application/xhtml+xml;q=0.9, */*;q=0.1\r\n"
+                                  "User-Agent: Mozilla/5.0\r\n"
+                                  "Cache-Control: no-cache\r\n"
+                                  "Pragma: no-cache\r\n"
+                                  "Connection: close\r\n";
+
+bool EstHttps(const QUrl& adresse) { return adresse.scheme().compare(u"https", Qt::CaseInsensitive) == 0; }
+
+// The statuses that a browser follows to their Location.
+bool EstRedirection(int statut)
+{
+    return statut == 301 || statut == 302 || statut == 303 || statut == 305 || statut == 307 || statut == 308;
+}
+
+// Read at most this much at a time from the socket.
+constexpr qsizetype MorceauLecture = 16 * 1024;
+
+}   // namespace
 
 ClientHttp::ClientHttp(QObject* parent) : QObject(parent)
 {
     for (QTimer* m : {&minuteur_, &minuteurTotal_}) {
         m->setSingleShot(true);
-        connect(m, &QTimer::timeout, this, [this] { interrompre(IssueHttp::DélaiDépassé); });
+        connect(m, &QTimer::timeout, this, [this] { terminer(IssueHttp::DélaiDépassé); });
     }
 }
 
-ClientHttp::~ClientHttp()
-{
-    if (envoi_) {
-        envoi_->disconnect(this);
-        envoi_->abort();
-    }
-}
+ClientHttp::~ClientHttp() { fermer(); }
 
 bool ClientHttp::AdresseAcceptée(const QUrl& adresse)
 {
@@ -33,98 +50,177 @@ void ClientHttp::Lancer(const QUrl& adresse, int délaiMs, int délaiTotalMs)
 {
     Annuler();
     réponse_ = RéponseHttp{};
-    issueImposée_.reset();
     if (!AdresseAcceptée(adresse)) {
         réponse_.issue = IssueHttp::AdresseInvalide;
         QTimer::singleShot(0, this, &ClientHttp::fini);
         return;
     }
-
-    QNetworkRequest requête(adresse);
-    requête.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    requête.setMaximumRedirectsAllowed(RedirectionsMaxHttp);
-    requête.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    requête.setRawHeader("Accept", "text/html, application/xhtml+xml;q=0.9, */*;q=0.1");
-    envoi_ = gestionnaire_.get(requête);
-    envoi_->setReadBufferSize(TamponLectureHttp);
-    // Every sign of life from the server gives it the whole time-out again.
-    auto relancer = [this, délaiMs] { minuteur_.start(délaiMs); };
-    connect(envoi_, &QNetworkReply::metaDataChanged, this, relancer);
-    connect(envoi_, &QNetworkReply::redirected, this, relancer);
-    connect(envoi_, &QNetworkReply::readyRead, this, [this, relancer] {
-        relancer();
-        // Whatever comes past the cap is not wanted: the page is read within its first MiB.
-        if (lire())
-            interrompre(IssueHttp::Réussie);
-    });
-    connect(envoi_, &QNetworkReply::finished, this, &ClientHttp::finir);
-    relancer();
+    enCours_ = true;
+    redirections_ = 0;
+    délaiMs_ = délaiMs;
+    minuteur_.start(délaiMs);
     minuteurTotal_.start(délaiTotalMs);
+    // Connected from the event loop: even a failure at once ends the fetch after Lancer returns.
+    QTimer::singleShot(0, this, [this, adresse, n = ++lancement_] {
+        if (enCours_ && n == lancement_)
+            connecter(adresse);
+    });
 }
 
-void ClientHttp::Annuler() { interrompre(IssueHttp::Annulée); }
+void ClientHttp::Annuler() { terminer(IssueHttp::Annulée); }
 
-void ClientHttp::interrompre(IssueHttp issue)
+void ClientHttp::connecter(const QUrl& adresse)
 {
-    if (!envoi_)
+    adresse_ = adresse;
+    lecteur_ = LecteurRéponseHttp{};
+    const bool sûr = EstHttps(adresse);
+    if (sûr && !QSslSocket::supportsSsl()) {
+        terminer(IssueHttp::ConnexionSécurisée);
         return;
-    issueImposée_ = issue;
-    envoi_->abort();   // finished comes at once
+    }
+    QAbstractSocket* connexion = sûr ? new QSslSocket(this) : new QTcpSocket(this);
+    connexion_ = connexion;
+    connexion->setReadBufferSize(TamponLectureHttp);
+    connect(connexion, &QIODevice::readyRead, this, &ClientHttp::recevoir);
+    connect(connexion, &QAbstractSocket::disconnected, this, &ClientHttp::finDeConnexion);
+    connect(connexion, &QAbstractSocket::errorOccurred, this,
+            [this](QAbstractSocket::SocketError e) { erreurConnexion(e); });
+    const quint16 port = static_cast<quint16>(adresse.port(sûr ? 443 : 80));
+    if (sûr) {
+        // The certificate is checked against the system's authorities and the host's name; any
+        // doubt fails the handshake.
+        auto* tls = static_cast<QSslSocket*>(connexion);
+        connect(tls, &QSslSocket::encrypted, this, &ClientHttp::envoyerRequête);
+        tls->connectToHostEncrypted(adresse.host(), port);
+    } else {
+        connect(connexion, &QAbstractSocket::connected, this, &ClientHttp::envoyerRequête);
+        connexion->connectToHost(adresse.host(), port);
+    }
 }
 
-bool ClientHttp::lire()
+void ClientHttp::envoyerRequête()
 {
-    const qint64 place = TailleMaxPageWeb - réponse_.corps.size();
-    if (place > 0)
-        réponse_.corps += envoi_->read(place);
-    if (réponse_.corps.size() >= TailleMaxPageWeb && (envoi_->bytesAvailable() > 0 || !envoi_->isFinished()))
+    if (!connexion_)
+        return;
+    minuteur_.start(délaiMs_);
+    QByteArray cible = adresse_.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!cible.startsWith('/'))
+        cible.prepend('/');
+    QByteArray hôte = adresse_.host(QUrl::FullyEncoded).toLatin1();
+    if (hôte.contains(':'))
+        hôte = '[' + hôte + ']';
+    if (adresse_.port() != -1 && adresse_.port() != (EstHttps(adresse_) ? 443 : 80))
+        hôte += ':' + QByteArray::number(adresse_.port());
+    connexion_->write("GET " + cible + " HTTP/1.1\r\nHost: " + hôte + "\r\n" + EntêtesRequête + "\r\n");
+}
+
+void ClientHttp::recevoir()
+{
+    char tampon[MorceauLecture];
+    while (connexion_ && connexion_->bytesAvailable() > 0) {
+        const qint64 lus = connexion_->read(tampon, sizeof tampon);
+        if (lus <= 0)
+            return;
+        // Every byte from the server, a header line as much as the page, gives it the whole
+        // time-out again.
+        minuteur_.start(délaiMs_);
+        if (!suivre(lecteur_.Recevoir(QByteArrayView(tampon, static_cast<qsizetype>(lus)))))
+            return;
+    }
+}
+
+bool ClientHttp::suivre(LecteurRéponseHttp::État état)
+{
+    switch (état) {
+    case LecteurRéponseHttp::État::Entêtes:
+    case LecteurRéponseHttp::État::Corps: return true;
+    case LecteurRéponseHttp::État::EntêtesReçus: return décider();
+    case LecteurRéponseHttp::État::Fini: terminer(IssueHttp::Réussie); break;
+    case LecteurRéponseHttp::État::Tronqué:
+        // Whatever comes past the cap is not wanted: the page is read within its first MiB.
         réponse_.tronquée = true;
-    return réponse_.tronquée;
+        terminer(IssueHttp::Réussie);
+        break;
+    case LecteurRéponseHttp::État::Invalide: terminer(IssueHttp::Réseau); break;
+    }
+    return false;
 }
 
-void ClientHttp::finir()
+// The answer's headers are in: follow it elsewhere, refuse it, or read its page.
+bool ClientHttp::décider()
 {
-    if (!envoi_)
+    const int statut = lecteur_.Statut();
+    if (EstRedirection(statut) && !lecteur_.Emplacement().isEmpty()) {
+        const QUrl cible = adresse_.resolved(QUrl(QString::fromUtf8(lecteur_.Emplacement())));
+        if (redirections_ >= RedirectionsMaxHttp || !AdresseAcceptée(cible)
+            || (EstHttps(adresse_) && !EstHttps(cible))) {
+            terminer(IssueHttp::Redirections);
+            return false;
+        }
+        ++redirections_;
+        fermer();
+        minuteur_.start(délaiMs_);
+        connecter(cible);
+        return false;
+    }
+    réponse_.statut = statut;
+    réponse_.typeContenu = lecteur_.TypeContenu();
+    if (statut < 200 || statut > 299) {
+        // An error page is no page, however long: it is not read.
+        terminer(IssueHttp::StatutHttp);
+        return false;
+    }
+    return suivre(lecteur_.LireCorps());
+}
+
+void ClientHttp::finDeConnexion()
+{
+    // What came before the end is read first: it may be the end of the page.
+    recevoir();
+    if (connexion_)
+        suivre(lecteur_.FinDeConnexion());
+}
+
+void ClientHttp::erreurConnexion(int erreur)
+{
+    switch (erreur) {
+    case QAbstractSocket::RemoteHostClosedError: finDeConnexion(); break;
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::NetworkError: terminer(IssueHttp::HôteIntrouvable); break;
+    case QAbstractSocket::ConnectionRefusedError: terminer(IssueHttp::ConnexionRefusée); break;
+    case QAbstractSocket::SocketTimeoutError: terminer(IssueHttp::DélaiDépassé); break;
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError: terminer(IssueHttp::ConnexionSécurisée); break;
+    default: terminer(IssueHttp::Réseau); break;
+    }
+}
+
+void ClientHttp::terminer(IssueHttp issue)
+{
+    if (!enCours_)
         return;
+    enCours_ = false;
+    fermer();
     minuteur_.stop();
     minuteurTotal_.stop();
-    if (!issueImposée_ && envoi_->error() == QNetworkReply::NoError)
-        lire();
-    QNetworkReply* envoi = envoi_;
-    envoi_ = nullptr;
-    envoi->disconnect(this);
-    envoi->deleteLater();
-
-    réponse_.statut = envoi->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    réponse_.typeContenu = envoi->rawHeader("Content-Type");
-    const bool statutRéussi = réponse_.statut >= 200 && réponse_.statut <= 299;
-
-    if (issueImposée_) {
-        // A page cut at the cap is a page only when its answer said so: an error page is no page,
-        // however long.
-        réponse_.issue = *issueImposée_ == IssueHttp::Réussie && !statutRéussi ? IssueHttp::StatutHttp : *issueImposée_;
-    } else {
-        switch (envoi->error()) {
-        case QNetworkReply::NoError: réponse_.issue = statutRéussi ? IssueHttp::Réussie : IssueHttp::StatutHttp; break;
-        case QNetworkReply::HostNotFoundError:
-        case QNetworkReply::TemporaryNetworkFailureError:
-        case QNetworkReply::NetworkSessionFailedError: réponse_.issue = IssueHttp::HôteIntrouvable; break;
-        case QNetworkReply::ConnectionRefusedError: réponse_.issue = IssueHttp::ConnexionRefusée; break;
-        case QNetworkReply::TimeoutError: réponse_.issue = IssueHttp::DélaiDépassé; break;
-        case QNetworkReply::OperationCanceledError: réponse_.issue = IssueHttp::Annulée; break;
-        case QNetworkReply::TooManyRedirectsError:
-        case QNetworkReply::InsecureRedirectError: réponse_.issue = IssueHttp::Redirections; break;
-        case QNetworkReply::SslHandshakeFailedError: réponse_.issue = IssueHttp::ConnexionSécurisée; break;
-        case QNetworkReply::ProtocolUnknownError: réponse_.issue = IssueHttp::AdresseInvalide; break;
-        default:
-            // 4xx and 5xx arrive as content or server errors, with their status.
-            réponse_.issue = réponse_.statut != 0 && !statutRéussi ? IssueHttp::StatutHttp : IssueHttp::Réseau;
-            break;
-        }
-    }
-    if (réponse_.issue != IssueHttp::Réussie)
-        réponse_.corps.clear();
+    réponse_.issue = issue;
+    if (issue == IssueHttp::Réussie)
+        réponse_.corps = lecteur_.Corps();
+    lecteur_ = LecteurRéponseHttp{};
     emit fini();
+}
+
+void ClientHttp::fermer()
+{
+    if (!connexion_)
+        return;
+    QAbstractSocket* connexion = connexion_;
+    connexion_ = nullptr;
+    connexion->disconnect(this);
+    // Closed at once, whatever was left unread: the server sees the connection end now.
+    connexion->abort();
+    connexion->deleteLater();
 }
 
 // ---- Character set ----

@@ -1,17 +1,20 @@
 #pragma once
-// The program's only network access: one GET of a web page, asynchronous, ended by a silence
-// without answer, by an overall time limit, by Annuler or by a size cap, and the page's bytes
+// The program's only network access: one GET of a web page over HTTP/1.1, plain or TLS, on a
+// socket of its own in the caller's thread. It ends on a silence without answer, an overall time
+// limit, Annuler, the size cap, a header section past its bound or any failure, and each end
+// closes the connection there and then: nothing goes on reading behind it. The page's bytes are
 // turned into text with the character set that the answer or the page declares. However much a
-// server sends, what is held in memory stays within the cap and a small read buffer.
+// server sends, what is held in memory stays within the cap, the header bound and a small read
+// buffer.
+#include "platform/LecteurReponseHttp.h"
+
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
-#include <optional>
 
-class QNetworkReply;
+class QAbstractSocket;
 
 enum class IssueHttp {
     Réussie,
@@ -21,9 +24,9 @@ enum class IssueHttp {
     DélaiDépassé,   // nothing received for the silence delay, or the overall limit reached
     Annulée,
     StatutHttp,           // an answer whose status is not 2xx after the redirects
-    Redirections,         // too many redirects, or one from https to http
+    Redirections,         // too many redirects, or one from https to http or to no web address
     ConnexionSécurisée,   // TLS could not be set up
-    Réseau,               // any other failure of the transfer
+    Réseau,               // any other failure: a break, not an HTTP answer, headers past their bound
 };
 
 struct RéponseHttp {
@@ -34,9 +37,8 @@ struct RéponseHttp {
     bool tronquée = false;                  // the page went on past the cap
 };
 
-constexpr qint64 TailleMaxPageWeb = 1024 * 1024;
 constexpr int RedirectionsMaxHttp = 5;
-// What the network layer may hold for us before we read it: past this it stops reading the
+// What the socket may hold for us before we read it: past this it stops reading the
 // connection, so a server that sends faster than we read costs no memory.
 constexpr qint64 TamponLectureHttp = 64 * 1024;
 
@@ -56,22 +58,32 @@ public:
     // Ends a fetch in progress at once (issue Annulée), its connection closed; nothing when
     // none is running.
     void Annuler();
-    bool EnCours() const { return envoi_ != nullptr; }
+    bool EnCours() const { return enCours_; }
     const RéponseHttp& Réponse() const { return réponse_; }
 
 signals:
     void fini();   // signal names stay ASCII for moc
 
 private:
-    bool lire();   // true once the cap is reached with more to come
-    void finir();
-    void interrompre(IssueHttp issue);
+    void connecter(const QUrl& adresse);
+    void envoyerRequête();
+    void recevoir();
+    bool suivre(LecteurRéponseHttp::État état);   // false once this connection is done with
+    bool décider();
+    void finDeConnexion();
+    void erreurConnexion(int erreur);
+    void terminer(IssueHttp issue);
+    void fermer();
 
-    QNetworkAccessManager gestionnaire_{this};   // a child: tests find its replies
-    QNetworkReply* envoi_ = nullptr;
+    QAbstractSocket* connexion_ = nullptr;   // a child: tests find it
+    LecteurRéponseHttp lecteur_;
+    QUrl adresse_;   // of the current request, redirects followed
+    int redirections_ = 0;
+    int délaiMs_ = 0;
+    bool enCours_ = false;
+    unsigned lancement_ = 0;
     QTimer minuteur_;        // silence
     QTimer minuteurTotal_;   // the whole fetch
-    std::optional<IssueHttp> issueImposée_;
     RéponseHttp réponse_;
 };
 

@@ -1,13 +1,14 @@
 // The HTTP client against a real server on 127.0.0.1: what it brings back, how each failure is
-// named, redirects, the size cap, servers that never stop sending; and the character set of a page.
+// named, redirects, the size cap, servers whose page or headers never end, each end closing the
+// connection; and the character set of a page.
 #include "ServeurHttpLocal.h"
 #include "ServeurSansFin.h"
 
 #include "platform/ClientHttp.h"
 
+#include <QAbstractSocket>
 #include <QCoreApplication>
 #include <QFile>
-#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -51,7 +52,7 @@ RéponseHttp Lire(const QString& adresse, int délaiMs = 10000, int délaiTotalM
     EXPECT_FALSE(client.EnCours());
     // The reply is gone once its deletion has run: nothing of the fetch is left reading.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(client.findChildren<QNetworkReply*>().isEmpty()) << qPrintable(adresse);
+    EXPECT_TRUE(client.findChildren<QAbstractSocket*>().isEmpty()) << qPrintable(adresse);
     return client.Réponse();
 }
 
@@ -61,20 +62,32 @@ TEST(ClientHttp, PageRameneeAvecSonType)
 {
     ServeurHttpLocal serveur;
     ASSERT_TRUE(serveur.EnService());
-    serveur.Page(QStringLiteral("/jeux/listejeux.htm"), "<html>caf\xE9</html>", "text/html; charset=windows-1252");
-    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
-    EXPECT_EQ(r.issue, IssueHttp::Réussie);
-    EXPECT_EQ(r.statut, 200);
-    EXPECT_EQ(r.typeContenu, QByteArray("text/html; charset=windows-1252"));
-    EXPECT_EQ(r.corps, QByteArray("<html>caf\xE9</html>"));
-    EXPECT_FALSE(r.tronquée);
+    // With its length, or ended by the server closing the connection.
+    for (const bool sansLongueur : {false, true}) {
+        serveur.Définir(QStringLiteral("/jeux/listejeux.htm"),
+                        {200,
+                         {{"Content-Type", "text/html; charset=windows-1252"}},
+                         "<html>caf\xE9</html>",
+                         false,
+                         false,
+                         sansLongueur});
+        const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+        EXPECT_EQ(r.issue, IssueHttp::Réussie) << sansLongueur;
+        EXPECT_EQ(r.statut, 200) << sansLongueur;
+        EXPECT_EQ(r.typeContenu, QByteArray("text/html; charset=windows-1252")) << sansLongueur;
+        EXPECT_EQ(r.corps, QByteArray("<html>caf\xE9</html>")) << sansLongueur;
+        EXPECT_FALSE(r.tronquée) << sansLongueur;
+    }
 }
 
 TEST(ClientHttp, EchecsNommes)
 {
     ServeurHttpLocal serveur;
     serveur.Muette(QStringLiteral("/muette"));
+    serveur.EntêtesInachevés(QStringLiteral("/inachevee"));
     serveur.Définir(QStringLiteral("/panne"), {500, {}, "erreur", false});
+    const PortFermé fermé;
+    ASSERT_TRUE(fermé.Pris());
 
     RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/absente")));
     EXPECT_EQ(r.issue, IssueHttp::StatutHttp);
@@ -85,11 +98,16 @@ TEST(ClientHttp, EchecsNommes)
     EXPECT_EQ(r.issue, IssueHttp::StatutHttp);
     EXPECT_EQ(r.statut, 500);
 
-    r = Lire(QStringLiteral("http://127.0.0.1:%1/page.htm").arg(ServeurHttpLocal::PortFermé()));
+    r = Lire(QStringLiteral("http://127.0.0.1:%1/page.htm").arg(fermé.Numéro()));
     EXPECT_EQ(r.issue, IssueHttp::ConnexionRefusée);
 
-    r = Lire(serveur.Adresse(QStringLiteral("/muette")), 300);
-    EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé);
+    // Silent before the answer or in the middle of its headers: the silence delay ends the fetch
+    // and its connection.
+    for (const char* chemin : {"/muette", "/inachevee"}) {
+        r = Lire(serveur.Adresse(QString::fromLatin1(chemin)), 300);
+        EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé) << chemin;
+        EXPECT_TRUE(AttendreQue([&serveur] { return serveur.ConnexionsOuvertes() == 0; })) << chemin;
+    }
 
     for (const char* adresse :
          {"ftp://127.0.0.1/page.htm", "file:///etc/passwd", "http:///sans-hote", "pas une adresse"})
@@ -209,26 +227,70 @@ TEST(ClientHttp, FluxSansFinLuJusquAuPlafondPuisCoupe)
     EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
 }
 
-TEST(ClientHttp, GoutteAGoutteArreteeParLaLimiteTotale)
+TEST(ClientHttp, EntetesSansFinRefusesAuDelaDeLeurBorne)
 {
-    ServeurSansFin serveur(ServeurSansFin::Débit::Goutte);
+    // Header lines as fast as the connection takes them: refused past the bound, long before
+    // any time limit, and the connection closed.
+    ServeurSansFin serveur(ServeurSansFin::Débit::Flot, ServeurSansFin::SansFin::Entêtes);
     ASSERT_TRUE(serveur.EnService());
-    // Each byte comes well within the silence delay: only the overall limit can end the fetch.
-    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")), 60000, 500);
-    EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé);
+    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")), 60000);
+    EXPECT_EQ(r.issue, IssueHttp::Réseau);
+    EXPECT_EQ(r.statut, 0);
     EXPECT_TRUE(r.corps.isEmpty());
     EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
 }
 
+// A server that goes on sending, a little at a time, in each part of a fetch.
+struct CasSansFin {
+    const char* nom;
+    ServeurSansFin::SansFin quoi;
+    bool redirigé;   // reached through a redirect from another server
+};
+const CasSansFin CasGoutte[] = {
+    {"page sans fin", ServeurSansFin::SansFin::Corps, false},
+    {"en-têtes sans fin", ServeurSansFin::SansFin::Entêtes, false},
+    {"en-têtes sans fin après une redirection", ServeurSansFin::SansFin::Entêtes, true},
+};
+
+// The address to fetch for a case: the endless server's own, or a redirect to it.
+QString AdresseDuCas(const CasSansFin& c, const ServeurSansFin& sansFin, ServeurHttpLocal& relais)
+{
+    const QString cible = sansFin.Adresse(QStringLiteral("/jeux/listejeux.htm"));
+    if (!c.redirigé)
+        return cible;
+    relais.Redirection(QStringLiteral("/ancienne.htm"), cible);
+    return relais.Adresse(QStringLiteral("/ancienne.htm"));
+}
+
+TEST(ClientHttp, GoutteAGoutteArreteeParLaLimiteTotale)
+{
+    for (const CasSansFin& c : CasGoutte) {
+        ServeurSansFin serveur(ServeurSansFin::Débit::Goutte, c.quoi);
+        ServeurHttpLocal relais;
+        ASSERT_TRUE(serveur.EnService());
+        // Each piece comes well within the silence delay: only the overall limit can end the fetch.
+        const RéponseHttp r = Lire(AdresseDuCas(c, serveur, relais), 60000, 1000);
+        EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé) << c.nom;
+        EXPECT_TRUE(r.corps.isEmpty()) << c.nom;
+        EXPECT_EQ(serveur.Demandes(), 1) << c.nom;
+        EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; })) << c.nom;
+        EXPECT_TRUE(AttendreQue([&relais] { return relais.ConnexionsOuvertes() == 0; })) << c.nom;
+    }
+}
+
 TEST(ClientHttp, AnnulerFermeLaConnexion)
 {
-    ServeurSansFin serveur(ServeurSansFin::Débit::Goutte);
-    ClientHttp client;
-    client.Lancer(QUrl(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm"))), 60000, DélaiTotalLarge);
-    ASSERT_TRUE(AttendreQue([&serveur] { return serveur.OctetsEnvoyés() > 0; }));
-    client.Annuler();
-    EXPECT_EQ(client.Réponse().issue, IssueHttp::Annulée);
-    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
+    for (const CasSansFin& c : CasGoutte) {
+        ServeurSansFin serveur(ServeurSansFin::Débit::Goutte, c.quoi);
+        ServeurHttpLocal relais;
+        ClientHttp client;
+        client.Lancer(QUrl(AdresseDuCas(c, serveur, relais)), 60000, DélaiTotalLarge);
+        ASSERT_TRUE(AttendreQue([&serveur] { return serveur.OctetsEnvoyés() > 0; })) << c.nom;
+        client.Annuler();
+        EXPECT_EQ(client.Réponse().issue, IssueHttp::Annulée) << c.nom;
+        EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; })) << c.nom;
+        EXPECT_TRUE(AttendreQue([&relais] { return relais.ConnexionsOuvertes() == 0; })) << c.nom;
+    }
 }
 
 TEST(DecoderPageWeb, JeuDeCaracteres)

@@ -1,46 +1,16 @@
 // The message boxes of the program, shown for real.
+#include "GuetteurBoite.h"
+
 #include "platform/BoitesMessages.h"
 #include "platform/Ecran.h"
 #include "platform/Messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-
-namespace {
-
-// Watches for the modal box that Message() opens and hands it to `répondre`, which must close it;
-// whatever its checks find, the box is closed, so a failure fails the test instead of leaving it
-// waiting on a modal box.
-std::unique_ptr<QTimer> GuetterBoîte(std::function<void(QDialog&)> répondre)
-{
-    auto veille = std::make_unique<QTimer>();
-    QObject::connect(veille.get(), &QTimer::timeout, [v = veille.get(), répondre, plafond = QDeadlineTimer(60000)] {
-        auto* boîte = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!boîte) {
-            if (plafond.hasExpired()) {
-                ADD_FAILURE() << "no message box came";
-                v->stop();
-            }
-            return;
-        }
-        v->stop();
-        répondre(*boîte);
-        if (boîte->isVisible())
-            boîte->reject();
-    });
-    veille->start(1);
-    return veille;
-}
-
-}   // namespace
 
 TEST(Messages, UnNomOuUnCheminSAfficheEnTexteBrut)
 {

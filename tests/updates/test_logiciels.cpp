@@ -1,6 +1,7 @@
 // The series list: built from the resources, kept in step with Updates, completed with the
 // installed programs, and the news reminder.
 #include "Fixture.h"
+#include "GuetteurBoite.h"
 
 #include "data/AccesRegistre.h"
 #include "data/Textes.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -342,32 +342,26 @@ TEST_F(Logiciels, RappelTenantDansLaZoneDeTravail)
         QRect cadre;
         bool okEnVue = false, texteEnVue = false, défile = false;
         QString texte;
-        // Runs once the window's own loop has started, the window shown.
-        QTimer::singleShot(0, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* f = qobject_cast<QDialog*>(w);
-                if (!f || !f->isVisible())
-                    continue;
-                cadre = f->frameGeometry();
-                auto enVue = [f](const QWidget* x) {
-                    return x->isVisible() && f->rect().contains(QRect(x->mapTo(f, QPoint()), x->size()));
-                };
-                for (QPushButton* b : f->findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("OK"))
-                        okEnVue = enVue(b);
-                const QLabel* l = f->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                if (l) {
-                    texteEnVue = enVue(l);
-                } else if (const auto* d = f->findChild<QScrollArea*>(); d && f->objectName() == NomBoîteDéfilante) {
-                    // A text too tall for a message box scrolls inside a box of its own.
-                    défile = d->verticalScrollBar()->maximum() > 0;
-                    texteEnVue = enVue(d);
-                    l = f->findChild<QLabel*>(QStringLiteral("texte"));
-                }
-                if (l)
-                    texte = l->text();
-                f->reject();
+        // The box is waited for, then looked at and closed.
+        const auto veille = GuetterBoîte([&](QDialog& f) {
+            cadre = f.frameGeometry();
+            auto enVue = [&f](const QWidget* x) {
+                return x->isVisible() && f.rect().contains(QRect(x->mapTo(&f, QPoint()), x->size()));
+            };
+            for (QPushButton* b : f.findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK"))
+                    okEnVue = enVue(b);
+            const QLabel* l = f.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (l) {
+                texteEnVue = enVue(l);
+            } else if (const auto* d = f.findChild<QScrollArea*>(); d && f.objectName() == NomBoîteDéfilante) {
+                // A text too tall for a message box scrolls inside a box of its own.
+                défile = d->verticalScrollBar()->maximum() > 0;
+                texteEnVue = enVue(d);
+                l = f.findChild<QLabel*>(QStringLiteral("texte"));
             }
+            if (l)
+                texte = l->text();
         });
         AfficherMisesAJour(*etat);
 

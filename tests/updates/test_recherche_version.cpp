@@ -297,6 +297,9 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
         const char* raison;
         bool fenêtre;   // the progress window opened
     };
+    const PortFermé fermé;
+    ASSERT_TRUE(fermé.Pris());
+    std::unique_ptr<ServeurSansFin> sansFin;
     const Cas cas[] = {
         {"page absente", [this] { return serveur.Adresse(QStringLiteral("/jeux/absente.htm")); },
          "elle n'existe pas sur le serveur (erreur 404).", true},
@@ -316,7 +319,7 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
          },
          "elle n'existe pas sur le serveur (erreur 404).", true},
         {"connexion refusée",
-         [] { return QStringLiteral("http://127.0.0.1:%1/jeux/listejeux.htm").arg(ServeurHttpLocal::PortFermé()); },
+         [&fermé] { return QStringLiteral("http://127.0.0.1:%1/jeux/listejeux.htm").arg(fermé.Numéro()); },
          "le serveur a refusé la connexion.", true},
         {"serveur muet",
          [this] {
@@ -325,6 +328,19 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
              return serveur.Adresse(QStringLiteral("/muette"));
          },
          "le serveur n'a pas répondu à temps.", true},
+        {"en-têtes arrêtés en chemin",
+         [this] {
+             serveur.EntêtesInachevés(QStringLiteral("/inachevee"));
+             délai(QStringLiteral("0,5"));
+             return serveur.Adresse(QStringLiteral("/inachevee"));
+         },
+         "le serveur n'a pas répondu à temps.", true},
+        {"en-têtes sans fin",
+         [&sansFin] {
+             sansFin = std::make_unique<ServeurSansFin>(ServeurSansFin::Débit::Flot, ServeurSansFin::SansFin::Entêtes);
+             return sansFin->Adresse(QStringLiteral("/jeux/listejeux.htm"));
+         },
+         "la connexion avec le serveur a été interrompue.", true},
         {"une image",
          [this] {
              serveur.Page(QStringLiteral("/image.png"),
@@ -370,28 +386,40 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
         EXPECT_TRUE(MêmesLogiciels(etat->ListeLogiciels, listeAvant)) << c.nom;
         EXPECT_EQ(registre(), registreAvant) << c.nom;
         EXPECT_FALSE(QApplication::overrideCursor()) << c.nom;
+        // Whatever ended the check, no connection is left open behind the message.
+        EXPECT_TRUE(AttendreQue([this] { return serveur.ConnexionsOuvertes() == 0; })) << c.nom;
+        EXPECT_TRUE(AttendreQue([&sansFin] { return !sansFin || sansFin->Fermetures() == sansFin->Demandes(); }))
+            << c.nom;
+        sansFin.reset();
     }
 }
 
 TEST_F(RechercheVersion, AnnulerArrêteLaLecture)
 {
-    // A server that goes on sending a byte now and then: only Annuler can end the reading.
-    ServeurSansFin goutte(ServeurSansFin::Débit::Goutte);
-    adresse(goutte.Adresse(QStringLiteral("/jeux/listejeux.htm")));
-    pageDemandée = [&goutte] { return goutte.OctetsEnvoyés() > 0; };
-    const auto listeAvant = etat->ListeLogiciels;
-    const auto registreAvant = registre();
-    annulerAuLieuDAttendre = true;
+    // A server that goes on sending a little now and then, its page or its headers: only Annuler
+    // can end the reading.
+    for (const auto quoi : {ServeurSansFin::SansFin::Corps, ServeurSansFin::SansFin::Entêtes}) {
+        TearDown();
+        SetUp();
+        const int cas = static_cast<int>(quoi);
+        ServeurSansFin goutte(ServeurSansFin::Débit::Goutte, quoi);
+        adresse(goutte.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+        pageDemandée = [&goutte] { return goutte.OctetsEnvoyés() > 0; };
+        const auto listeAvant = etat->ListeLogiciels;
+        const auto registreAvant = registre();
+        annulerAuLieuDAttendre = true;
 
-    RechercherMisesAJour(*etat, nullptr);
+        RechercherMisesAJour(*etat, nullptr);
 
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].texte.startsWith(
-        QStringLiteral("La page des versions n'a pas pu être lue : la recherche a été annulée.")));
-    EXPECT_TRUE(MêmesLogiciels(etat->ListeLogiciels, listeAvant));
-    EXPECT_EQ(registre(), registreAvant);
-    // The connection is closed, not left reading behind the closed window.
-    EXPECT_TRUE(AttendreQue([&goutte] { return goutte.Fermetures() == 1; }));
+        ASSERT_EQ(messages.size(), 1) << cas;
+        EXPECT_TRUE(messages[0].texte.startsWith(
+            QStringLiteral("La page des versions n'a pas pu être lue : la recherche a été annulée.")))
+            << cas;
+        EXPECT_TRUE(MêmesLogiciels(etat->ListeLogiciels, listeAvant)) << cas;
+        EXPECT_EQ(registre(), registreAvant) << cas;
+        // The connection is closed, not left reading behind the closed window.
+        EXPECT_TRUE(AttendreQue([&goutte] { return goutte.Fermetures() == 1; })) << cas;
+    }
 }
 
 TEST_F(RechercheVersion, TitreAvecBalisesMontréTelQuel)
