@@ -41,6 +41,8 @@ int CréerSonde(const QString& dossier, QString& chemin)
         for (int i = 0; i < 2; ++i)
             nom += QLatin1Char(CaractèresSonde[QRandomGenerator::system()->bounded(int(sizeof CaractèresSonde) - 1)]);
         nom += QStringLiteral(".tmp");
+        if (nom == NomSonde)   // removed by any probe, as an old one
+            continue;
         chemin = dossier + nom;
         const int fd = ::open(QFile::encodeName(chemin).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
@@ -61,7 +63,8 @@ bool TesterEcritureDossier(QString& dossier)
     // of that name is removed, never what it names.
     const QByteArray ancienne = QFile::encodeName(dossier + NomSonde);
     struct stat infos {};
-    if (::lstat(ancienne.constData(), &infos) == 0 && ::unlink(ancienne.constData()) != 0)
+    // Gone meanwhile is gone: another copy probing at the same moment removed it.
+    if (::lstat(ancienne.constData(), &infos) == 0 && ::unlink(ancienne.constData()) != 0 && errno != ENOENT)
         résultat = false;
 
     // The probe holds its own path as a text item of one record: a path too long for it fails.
