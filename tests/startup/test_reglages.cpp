@@ -42,6 +42,16 @@ protected:
         programme = dossierProgramme + QStringLiteral("/");
     }
 
+    // A new program on an empty registry, for the next case of a table.
+    void recommencer()
+    {
+        QDir(dossierRegistre).removeRecursively();
+        QDir().mkpath(dossierRegistre);
+        messages.clear();
+        etat = std::make_unique<Etat>();
+        etat->CheminProgramme = dossierProgramme;
+    }
+
     // Settings left by an earlier run of some version.
     void préparer(const QString& version, const QString& date)
     {
@@ -99,11 +109,7 @@ TEST_F(Réglages, PremierLancement)
     // No program key; a key without "version"; an empty "version": all three are a first run.
     for (int cas = 0; cas < 3; ++cas) {
         SCOPED_TRACE(cas);
-        QDir(dossierRegistre).removeRecursively();
-        QDir().mkpath(dossierRegistre);
-        messages.clear();
-        etat = std::make_unique<Etat>();
-        etat->CheminProgramme = dossierProgramme;
+        recommencer();
         if (cas > 0) {
             ASSERT_EQ(CréerClé(CléProgramme), 0);
             ASSERT_EQ(EcrireValeurRegistre(CléProgramme, QStringLiteral("joueur"), QStringLiteral("Paul")), 0);
@@ -184,11 +190,7 @@ TEST_F(Réglages, ChangementDeVersion)
 {
     for (const char* ancienne : {"Version 1.02 du 01/01/2005", "version 1.03 du 21/06/2006"}) {
         SCOPED_TRACE(ancienne);
-        QDir(dossierRegistre).removeRecursively();
-        QDir().mkpath(dossierRegistre);
-        messages.clear();
-        etat = std::make_unique<Etat>();
-        etat->CheminProgramme = dossierProgramme;
+        recommencer();
         QDir::setCurrent(dossierLancement);
         préparer(QString::fromUtf8(ancienne), QStringLiteral("01/01/2020"));
 
@@ -241,11 +243,7 @@ TEST_F(Réglages, MêmeVersionRègleDes60Jours)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        QDir(dossierRegistre).removeRecursively();
-        QDir().mkpath(dossierRegistre);
-        messages.clear();
-        etat = std::make_unique<Etat>();
-        etat->CheminProgramme = dossierProgramme;
+        recommencer();
         QDir::setCurrent(dossierLancement);
         préparer(VersionCourante, c.date);
 
@@ -405,11 +403,7 @@ TEST_F(Réglages, RegistreQuiRefuseToutAuDémarrage)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        QDir(dossierRegistre).removeRecursively();
-        QDir().mkpath(dossierRegistre);
-        messages.clear();
-        etat = std::make_unique<Etat>();
-        etat->CheminProgramme = dossierProgramme;
+        recommencer();
         QDir::setCurrent(dossierLancement);
         préparer(c.version, c.date);
         if (c.dossierPerdu) {
