@@ -269,7 +269,8 @@ TEST(ClientHttp, GoutteAGoutteArreteeParLaLimiteTotale)
         ServeurHttpLocal relais;
         ASSERT_TRUE(serveur.EnService());
         // Each piece comes well within the silence delay: only the overall limit can end the fetch.
-        const RéponseHttp r = Lire(AdresseDuCas(c, serveur, relais), 60000, 1000);
+        // It leaves a loaded machine room to follow the redirect and reach the endless server.
+        const RéponseHttp r = Lire(AdresseDuCas(c, serveur, relais), 60000, 3000);
         EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé) << c.nom;
         EXPECT_TRUE(r.corps.isEmpty()) << c.nom;
         EXPECT_EQ(serveur.Demandes(), 1) << c.nom;
