@@ -2,6 +2,7 @@
 // writes (the record's limits, CR LF line breaks, characters the file cannot hold, a name
 // changed alone), its close control, a missing file, and the game on the screen; two editors on
 // one file, a write that fails, and what is no sheet file in the file's place.
+#include "LimiteTailleFichiers.h"
 #include "mainwindow/FixtureEcran.h"
 
 #include "infosheets/Edition.h"
@@ -21,9 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtEndian>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -410,16 +409,12 @@ TEST_F(EditionFiches, UneEcritureImpossibleEstDite)
     EcranPrincipal& f = ouvrir();
     const QByteArray avant = octets();
     Edition d(*etat, &f);
-    struct rlimit limite {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const struct rlimit ancienne = limite;
-    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    limite.rlim_cur = 0;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    remplacer(d.TXT_INFOS, QStringLiteral("Gardée"));
-    d.BTN_Right->click();
-    ::setrlimit(RLIMIT_FSIZE, &ancienne);
-    std::signal(SIGXFSZ, ancienSignal);
+    {
+        const LimiteTailleFichiers limite(0);
+        ASSERT_TRUE(limite.Posée());
+        remplacer(d.TXT_INFOS, QStringLiteral("Gardée"));
+        d.BTN_Right->click();
+    }
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].texte,
               "Erreur à l'enregistrement de cette fiche ; le fichier ne peut pas être écrit : " + fichier());

@@ -1,4 +1,5 @@
 #include "FixtureDonnees.h"
+#include "LimiteTailleFichiers.h"
 #include "data/AccesRegistre.h"
 #include "platform/Registre.h"
 #include "platform/VerrouFichier.h"
@@ -16,7 +17,6 @@
 #include <chrono>
 #include <csignal>
 #include <future>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -597,18 +597,16 @@ TEST_F(TestRegistre, EcritureQuiEchoueLaisseLeFichier)
     ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, {"Software", "Calvenor"}));
     ASSERT_TRUE(Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, "date", "13/12/2026"));
     const QString avant = contenu();
-    struct rlimit limite {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const struct rlimit ancienne = limite;
-    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    limite.rlim_cur = 200;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const bool écrit = Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, "long", QString(400, u'x'));
-    // The helper that callers use says it too.
-    const int résultat = EcrireValeurRegistre(QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor"),
-                                              QStringLiteral("long"), QString(400, u'x'));
-    ::setrlimit(RLIMIT_FSIZE, &ancienne);
-    std::signal(SIGXFSZ, ancienSignal);
+    bool écrit = true;
+    int résultat = 0;
+    {
+        const LimiteTailleFichiers limite(200);
+        ASSERT_TRUE(limite.Posée());
+        écrit = Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, "long", QString(400, u'x'));
+        // The helper that callers use says it too.
+        résultat = EcrireValeurRegistre(QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor"),
+                                        QStringLiteral("long"), QString(400, u'x'));
+    }
     EXPECT_FALSE(écrit);
     EXPECT_EQ(résultat, -2);
     EXPECT_EQ(contenu(), avant);

@@ -1,5 +1,6 @@
 // The statistics order, the colour of a points cell and the export's exact bytes.
 #include "Fixture.h"
+#include "LimiteTailleFichiers.h"
 #include "data/DossierProtege.h"
 
 #include "data/Textes.h"
@@ -9,8 +10,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -194,15 +193,12 @@ TEST_F(Statistiques, UnExportQuiEchoueGardeLePrécédent)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(précédent);
     }
-    struct rlimit avant {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
-    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = avant;
-    limite.rlim_cur = 1000;   // the export is several kilobytes
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const auto écrit = ExporterStatistiques(*etat, 1);
-    ::setrlimit(RLIMIT_FSIZE, &avant);
-    std::signal(SIGXFSZ, ancienSignal);
+    std::optional<QString> écrit;
+    {
+        const LimiteTailleFichiers limite(1000);   // the export is several kilobytes
+        ASSERT_TRUE(limite.Posée());
+        écrit = ExporterStatistiques(*etat, 1);
+    }
 
     EXPECT_FALSE(écrit);
     QFile f(chemin);

@@ -1,5 +1,6 @@
 // The whole start-up, offscreen: settings, hit map, loading window, main window.
 #include "Fixture.h"
+#include "LimiteTailleFichiers.h"
 
 #include "data/AccesRegistre.h"
 #include "data/Chemins.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include <sys/resource.h>
 
 namespace {
 
@@ -187,13 +187,13 @@ TEST_F(Démarrage, LimiteDeTailleDeFichierNArrêtePasLeProgramme)
     fichier.close();
     messages.clear();
 
-    struct rlimit limite {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const struct rlimit ancienne = limite;
-    limite.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const bool écrit = EcrireFichierLancement(*etat, true);
-    ::setrlimit(RLIMIT_FSIZE, &ancienne);
+    bool écrit = true;
+    {
+        // The signal left as the program set it: it is the program's own doing that is seen.
+        const LimiteTailleFichiers limite(1024, false);
+        ASSERT_TRUE(limite.Posée());
+        écrit = EcrireFichierLancement(*etat, true);
+    }
 
     EXPECT_FALSE(écrit);
     ASSERT_EQ(messages.size(), 1);
