@@ -81,7 +81,7 @@ private:
     void terminer(IssueHttp issue);
     void fermer();
 
-    CourseConnexions course_;                // its attempts and the connection: children, tests find them
+    CourseConnexions course_;   // its attempts and the connection: children, tests find them
     QAbstractSocket* connexion_ = nullptr;
     LecteurRéponseHttp lecteur_;
     QUrl adresse_;   // of the current request, redirects followed

@@ -12,10 +12,7 @@ RésolveurNoms& Résolveur()
     return résolveur;
 }
 
-bool EstIPv6(const QHostAddress& a)
-{
-    return a.protocol() == QAbstractSocket::IPv6Protocol;
-}
+bool EstIPv6(const QHostAddress& a) { return a.protocol() == QAbstractSocket::IPv6Protocol; }
 
 }   // namespace
 
