@@ -3,7 +3,7 @@
 // plain or over TLS. Each path answers what the test set (status, headers, body), or holds the
 // connection open without a word or after the first lines of its headers; an unknown path answers
 // 404. It runs on the test's own event loop and counts the connections still open. Beside it, a
-// port where connections are refused.
+// port where connections are refused, and one where they are never answered.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -18,8 +18,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 class ServeurHttpLocal {
 public:
@@ -32,8 +37,10 @@ public:
         bool sansLongueur = false;   // no Content-Length: closing the connection ends the body
     };
 
-    // With a TLS configuration (certificate and key), the server speaks https.
-    explicit ServeurHttpLocal(const QSslConfiguration* tls = nullptr)
+    // With a TLS configuration (certificate and key), the server speaks https; it listens on
+    // 127.0.0.1 unless told another address.
+    explicit ServeurHttpLocal(const QSslConfiguration* tls = nullptr,
+                              const QHostAddress& écoute = QHostAddress(QHostAddress::LocalHost))
     {
         if (tls) {
             auto* sûr = new QSslServer;
@@ -42,7 +49,7 @@ public:
         } else {
             serveur_ = std::make_unique<QTcpServer>();
         }
-        serveur_->listen(QHostAddress::LocalHost, 0);
+        serveur_->listen(écoute, 0);
         // Over TLS, pending connections are offered once their handshake is done.
         QObject::connect(serveur_.get(), &QTcpServer::pendingConnectionAvailable, serveur_.get(), [this] {
             while (QTcpSocket* s = serveur_->nextPendingConnection())
@@ -52,6 +59,7 @@ public:
     }
 
     bool EnService() const { return serveur_->isListening(); }
+    quint16 Port() const { return serveur_->serverPort(); }
     QString Adresse(const QString& chemin) const
     {
         return QStringLiteral("%1://127.0.0.1:%2%3").arg(schéma_).arg(serveur_->serverPort()).arg(chemin);
@@ -152,12 +160,67 @@ private:
 // there and never listening holds it, so no other test running meanwhile can take it.
 class PortFermé {
 public:
-    PortFermé() { lié_.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress); }
+    explicit PortFermé(const QHostAddress& adresse = QHostAddress(QHostAddress::LocalHost), quint16 port = 0)
+    {
+        lié_.bind(adresse, port, QAbstractSocket::DontShareAddress);
+    }
     bool Pris() const { return lié_.state() == QAbstractSocket::BoundState; }
     quint16 Numéro() const { return lié_.localPort(); }
 
 private:
     QTcpSocket lié_;
+};
+
+// A port where connection attempts are never answered, as behind a path that drops packets: a
+// socket listens there with no room in its queue, filled by one connection of its own, so the
+// kernel drops every later attempt's SYN and the client waits as it would for a lost network.
+class PortSourd {
+public:
+    PortSourd(const QHostAddress& adresse, quint16 port)
+    {
+        sockaddr_storage a{};
+        socklen_t taille = 0;
+        if (adresse.protocol() == QAbstractSocket::IPv6Protocol) {
+            auto* a6 = reinterpret_cast<sockaddr_in6*>(&a);
+            a6->sin6_family = AF_INET6;
+            a6->sin6_port = htons(port);
+            const Q_IPV6ADDR octets = adresse.toIPv6Address();
+            std::memcpy(&a6->sin6_addr, octets.c, sizeof octets.c);
+            taille = sizeof *a6;
+        } else {
+            auto* a4 = reinterpret_cast<sockaddr_in*>(&a);
+            a4->sin_family = AF_INET;
+            a4->sin_port = htons(port);
+            a4->sin_addr.s_addr = htonl(adresse.toIPv4Address());
+            taille = sizeof *a4;
+        }
+        const auto* nom = reinterpret_cast<const sockaddr*>(&a);
+        écoute_ = ::socket(a.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (écoute_ < 0 || ::bind(écoute_, nom, taille) != 0 || ::listen(écoute_, 0) != 0
+            || ::getsockname(écoute_, reinterpret_cast<sockaddr*>(&a), &taille) != 0)
+            return;
+        numéro_ = ntohs(a.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&a)->sin6_port
+                                                : reinterpret_cast<sockaddr_in*>(&a)->sin_port);
+        rempli_ = ::socket(a.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        pris_ = rempli_ >= 0 && ::connect(rempli_, nom, taille) == 0;
+    }
+    ~PortSourd()
+    {
+        for (const int fd : {rempli_, écoute_})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    PortSourd(const PortSourd&) = delete;
+    PortSourd& operator=(const PortSourd&) = delete;
+
+    bool Pris() const { return pris_; }
+    quint16 Numéro() const { return numéro_; }   // the one chosen when given 0
+
+private:
+    int écoute_ = -1;
+    quint16 numéro_ = 0;
+    int rempli_ = -1;
+    bool pris_ = false;
 };
 
 // Runs the event loop until `fait` holds or `ms` have passed; true when it holds.

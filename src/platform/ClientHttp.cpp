@@ -4,7 +4,6 @@
 
 #include <QSslSocket>
 #include <QStringDecoder>
-#include <QTcpSocket>
 #include <cctype>
 
 namespace {
@@ -30,8 +29,10 @@ constexpr qsizetype MorceauLecture = 16 * 1024;
 
 }   // namespace
 
-ClientHttp::ClientHttp(QObject* parent) : QObject(parent)
+ClientHttp::ClientHttp(QObject* parent) : QObject(parent), course_(this)
 {
+    connect(&course_, &CourseConnexions::connectee, this, &ClientHttp::connectée);
+    connect(&course_, &CourseConnexions::echec, this, &ClientHttp::échec);
     for (QTimer* m : {&minuteur_, &minuteurTotal_}) {
         m->setSingleShot(true);
         connect(m, &QTimer::timeout, this, [this] { terminer(IssueHttp::DélaiDépassé); });
@@ -78,24 +79,28 @@ void ClientHttp::connecter(const QUrl& adresse)
         terminer(IssueHttp::ConnexionSécurisée);
         return;
     }
-    QAbstractSocket* connexion = sûr ? new QSslSocket(this) : new QTcpSocket(this);
+    course_.Lancer(adresse.host(), static_cast<quint16>(adresse.port(sûr ? 443 : 80)), sûr);
+}
+
+void ClientHttp::connectée(QAbstractSocket* connexion)
+{
+    connexion->setParent(this);
     connexion_ = connexion;
     connexion->setReadBufferSize(TamponLectureHttp);
     connect(connexion, &QIODevice::readyRead, this, &ClientHttp::recevoir);
-    connect(connexion, &QAbstractSocket::disconnected, this, &ClientHttp::finDeConnexion);
+    connect(connexion, &QAbstractSocket::disconnected, this, [this, connexion] { finDeConnexion(connexion); });
     connect(connexion, &QAbstractSocket::errorOccurred, this,
-            [this](QAbstractSocket::SocketError e) { erreurConnexion(e); });
-    const quint16 port = static_cast<quint16>(adresse.port(sûr ? 443 : 80));
-    if (sûr) {
-        // The certificate is checked against the system's authorities and the host's name; any
-        // doubt fails the handshake.
-        auto* tls = static_cast<QSslSocket*>(connexion);
-        connect(tls, &QSslSocket::encrypted, this, &ClientHttp::envoyerRequête);
-        tls->connectToHostEncrypted(adresse.host(), port);
-    } else {
-        connect(connexion, &QAbstractSocket::connected, this, &ClientHttp::envoyerRequête);
-        connexion->connectToHost(adresse.host(), port);
+            [this, connexion](QAbstractSocket::SocketError e) { erreurConnexion(connexion, e); });
+    if (!EstHttps(adresse_)) {
+        envoyerRequête();
+        return;
     }
+    // The certificate is checked against the system's authorities and the name in the address,
+    // not the address that answered; any doubt fails the handshake.
+    auto* tls = static_cast<QSslSocket*>(connexion);
+    connect(tls, &QSslSocket::encrypted, this, &ClientHttp::envoyerRequête);
+    tls->setPeerVerifyName(adresse_.host());
+    tls->startClientEncryption();
 }
 
 void ClientHttp::envoyerRequête()
@@ -173,18 +178,28 @@ bool ClientHttp::décider()
     return suivre(lecteur_.LireCorps());
 }
 
-void ClientHttp::finDeConnexion()
+void ClientHttp::finDeConnexion(QAbstractSocket* connexion)
 {
-    // What came before the end is read first: it may be the end of the page.
+    // What came before the end is read first: it may be the end of the page, or a redirect that
+    // has already moved the fetch to a connection of its own.
     recevoir();
-    if (connexion_)
+    if (connexion_ == connexion)
         suivre(lecteur_.FinDeConnexion());
 }
 
-void ClientHttp::erreurConnexion(int erreur)
+void ClientHttp::erreurConnexion(QAbstractSocket* connexion, int erreur)
+{
+    if (erreur == QAbstractSocket::RemoteHostClosedError) {
+        finDeConnexion(connexion);
+        return;
+    }
+    if (connexion_ == connexion)
+        échec(erreur);
+}
+
+void ClientHttp::échec(int erreur)
 {
     switch (erreur) {
-    case QAbstractSocket::RemoteHostClosedError: finDeConnexion(); break;
     case QAbstractSocket::HostNotFoundError:
     case QAbstractSocket::NetworkError: terminer(IssueHttp::HôteIntrouvable); break;
     case QAbstractSocket::ConnectionRefusedError: terminer(IssueHttp::ConnexionRefusée); break;
@@ -201,6 +216,7 @@ void ClientHttp::terminer(IssueHttp issue)
     if (!enCours_)
         return;
     enCours_ = false;
+    course_.Annuler();
     fermer();
     minuteur_.stop();
     minuteurTotal_.stop();

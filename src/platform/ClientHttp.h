@@ -1,11 +1,13 @@
 #pragma once
 // The program's only network access: one GET of a web page over HTTP/1.1, plain or TLS, on a
-// socket of its own in the caller's thread. It ends on a silence without answer, an overall time
+// socket of its own in the caller's thread, connected by whichever of the server's addresses
+// answers first (CourseConnexions). It ends on a silence without answer, an overall time
 // limit, Annuler, the size cap, a header section past its bound or any failure, and each end
 // closes the connection there and then: nothing goes on reading behind it. The page's bytes are
 // turned into text with the character set that the answer or the page declares. However much a
 // server sends, what is held in memory stays within the cap, the header bound and a small read
 // buffer.
+#include "platform/CourseConnexions.h"
 #include "platform/LecteurReponseHttp.h"
 
 #include <QByteArray>
@@ -51,12 +53,13 @@ public:
     // Only http and https addresses with a host are fetched.
     static bool AdresseAcceptée(const QUrl& adresse);
 
-    // Starts the GET; `fini` is emitted once, later, whatever the outcome. `délaiMs` ends a
-    // fetch that receives nothing for that long, `délaiTotalMs` one that is still running after
-    // that long, however steadily the server sends.
+    // Starts the GET; `fini` is emitted once for it, whatever the outcome: from the event loop,
+    // never inside Lancer, unless Annuler ends it first. `délaiMs` ends a fetch that receives
+    // nothing for that long (connecting included), `délaiTotalMs` one that is still running
+    // after that long, however steadily the server sends.
     void Lancer(const QUrl& adresse, int délaiMs, int délaiTotalMs);
-    // Ends a fetch in progress at once (issue Annulée), its connection closed; nothing when
-    // none is running.
+    // Ends a fetch in progress at once (issue Annulée), every connection and attempt closed, and
+    // emits `fini` before returning; nothing when none is running.
     void Annuler();
     bool EnCours() const { return enCours_; }
     const RéponseHttp& Réponse() const { return réponse_; }
@@ -66,16 +69,20 @@ signals:
 
 private:
     void connecter(const QUrl& adresse);
+    void connectée(QAbstractSocket* connexion);
     void envoyerRequête();
     void recevoir();
     bool suivre(LecteurRéponseHttp::État état);   // false once this connection is done with
     bool décider();
-    void finDeConnexion();
-    void erreurConnexion(int erreur);
+    // Both for one connection: a stale one's signals are not this fetch's.
+    void finDeConnexion(QAbstractSocket* connexion);
+    void erreurConnexion(QAbstractSocket* connexion, int erreur);
+    void échec(int erreur);
     void terminer(IssueHttp issue);
     void fermer();
 
-    QAbstractSocket* connexion_ = nullptr;   // a child: tests find it
+    CourseConnexions course_;   // its attempts and the connection: children, tests find them
+    QAbstractSocket* connexion_ = nullptr;
     LecteurRéponseHttp lecteur_;
     QUrl adresse_;   // of the current request, redirects followed
     int redirections_ = 0;

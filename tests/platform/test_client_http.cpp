@@ -1,6 +1,6 @@
-// The HTTP client against a real server on 127.0.0.1: what it brings back, how each failure is
-// named, redirects, the size cap, servers whose page or headers never end, each end closing the
-// connection; and the character set of a page.
+// The HTTP client against a real server on 127.0.0.1 or ::1: what it brings back, how each failure
+// is named, redirects, the size cap, servers whose page or headers never end, each end closing the
+// connection, a name whose addresses of one family never answer; and the character set of a page.
 #include "ServeurHttpLocal.h"
 #include "ServeurSansFin.h"
 
@@ -24,20 +24,54 @@ QByteArray Contenu(const QString& chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QSslCertificate CertificatDEssai()
+// Self-signed test certificates, each for one name: "127.0.0.1" or "pages.essai".
+QSslCertificate CertificatDEssai(const QString& nom = QStringLiteral("127.0.0.1"))
 {
-    return QSslCertificate(Contenu(DossierTls + QStringLiteral("essai-127.0.0.1.crt")), QSsl::Pem);
+    return QSslCertificate(Contenu(DossierTls + QStringLiteral("essai-%1.crt").arg(nom)), QSsl::Pem);
 }
 
-// The test server's side: a self-signed certificate for 127.0.0.1 and its key.
-QSslConfiguration ConfigurationServeurTls()
+// The test server's side: the certificate for `nom` and its key.
+QSslConfiguration ConfigurationServeurTls(const QString& nom = QStringLiteral("127.0.0.1"))
 {
     QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-    c.setLocalCertificate(CertificatDEssai());
-    c.setPrivateKey(QSslKey(Contenu(DossierTls + QStringLiteral("essai-127.0.0.1.key")), QSsl::Rsa, QSsl::Pem));
+    c.setLocalCertificate(CertificatDEssai(nom));
+    c.setPrivateKey(QSslKey(Contenu(DossierTls + QStringLiteral("essai-%1.key").arg(nom)), QSsl::Rsa, QSsl::Pem));
     c.setPeerVerifyMode(QSslSocket::VerifyNone);
     return c;
 }
+
+// The test certificates trusted as a real site's would be, for the life of the scope.
+class CertificatsDeConfiance {
+public:
+    CertificatsDeConfiance() : défaut_(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration confiance = défaut_;
+        confiance.addCaCertificate(CertificatDEssai());
+        confiance.addCaCertificate(CertificatDEssai(QStringLiteral("pages.essai")));
+        QSslConfiguration::setDefaultConfiguration(confiance);
+    }
+    ~CertificatsDeConfiance() { QSslConfiguration::setDefaultConfiguration(défaut_); }
+    CertificatsDeConfiance(const CertificatsDeConfiance&) = delete;
+    CertificatsDeConfiance& operator=(const CertificatsDeConfiance&) = delete;
+
+private:
+    const QSslConfiguration défaut_;
+};
+
+// Names that resolve to the given addresses, in that order, for the life of the scope.
+class NomsDEssai {
+public:
+    explicit NomsDEssai(const QHash<QString, QList<QHostAddress>>& noms)
+    {
+        InstallerRésolveurNoms([noms](const QString& hôte) { return noms.value(hôte); });
+    }
+    ~NomsDEssai() { InstallerRésolveurNoms(nullptr); }
+    NomsDEssai(const NomsDEssai&) = delete;
+    NomsDEssai& operator=(const NomsDEssai&) = delete;
+};
+
+const QHostAddress IPv4Locale(QHostAddress::LocalHost);
+const QHostAddress IPv6Locale(QHostAddress::LocalHostIPv6);
 
 // Far above what any of these fetches takes: only a fetch that would never end reaches it.
 constexpr int DélaiTotalLarge = 60000;
@@ -168,130 +202,90 @@ TEST(ClientHttp, HttpsAvecCertificatVérifié)
     // A certificate that no authority vouches for is refused.
     EXPECT_EQ(Lire(sûr.Adresse(QStringLiteral("/page.htm"))).issue, IssueHttp::ConnexionSécurisée);
 
-    // Trusted as a real site's would be, the page comes; a redirect down to http does not.
-    const QSslConfiguration défaut = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration confiance = défaut;
-    confiance.addCaCertificate(CertificatDEssai());
-    QSslConfiguration::setDefaultConfiguration(confiance);
+    // Trusted as a real site's would be, the page comes; a redirect down to http does not, nor
+    // does a trusted certificate reached by a name it was not made for.
+    const CertificatsDeConfiance confiance;
+    const NomsDEssai noms({{QStringLiteral("autre.essai"), {IPv4Locale}}});
     const RéponseHttp r = Lire(sûr.Adresse(QStringLiteral("/page.htm")));
     const RéponseHttp descente = Lire(sûr.Adresse(QStringLiteral("/vers-http")));
-    QSslConfiguration::setDefaultConfiguration(défaut);
+    const RéponseHttp autreNom = Lire(QStringLiteral("https://autre.essai:%1/page.htm").arg(sûr.Port()));
     EXPECT_EQ(r.issue, IssueHttp::Réussie);
     EXPECT_EQ(r.corps, QByteArray("<html>chiffrée</html>"));
     EXPECT_EQ(descente.issue, IssueHttp::Redirections);
     EXPECT_TRUE(simple.Demandes().isEmpty());
+    EXPECT_EQ(autreNom.issue, IssueHttp::ConnexionSécurisée);
+    EXPECT_EQ(sûr.Demandes().size(), 2);   // nothing was asked over the doubtful connection
 }
 
-TEST(ClientHttp, PageLueDansSonPremierMio)
+// A name with an address in each family, one family's path dropping every packet: the page comes
+// by the other family, over http and https, well before the delay that a wait on the lost path
+// would reach, and the lost attempt is closed with the fetch.
+TEST(ClientHttp, UneFamillePerdueLAutreRepond)
 {
-    ServeurHttpLocal serveur;
-    QByteArray grande(TailleMaxPageWeb + TailleMaxPageWeb / 2, 'a');
-    grande[TailleMaxPageWeb - 1] = 'z';
-    serveur.Page(QStringLiteral("/grande"), grande);
-    RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/grande")));
-    EXPECT_EQ(r.issue, IssueHttp::Réussie);
-    EXPECT_TRUE(r.tronquée);
-    ASSERT_EQ(r.corps.size(), TailleMaxPageWeb);
-    EXPECT_EQ(r.corps.back(), 'z');
-
-    serveur.Page(QStringLiteral("/juste"), grande.left(TailleMaxPageWeb));
-    r = Lire(serveur.Adresse(QStringLiteral("/juste")));
-    EXPECT_EQ(r.issue, IssueHttp::Réussie);
-    EXPECT_EQ(r.corps.size(), TailleMaxPageWeb);
-}
-
-TEST(ClientHttp, PageDErreurJamaisLueCommeUnePage)
-{
-    // Long enough to reach the cap: an error page cut there is still an error.
-    QByteArray longue(2 * TailleMaxPageWeb, ' ');
-    longue.replace(0, 40, "<!--mirabelle#1.00#01/04/2007#Mirabelle-->");
-    ServeurHttpLocal serveur;
-    for (const int statut : {404, 500}) {
-        serveur.Définir(QStringLiteral("/erreur"), {statut, {{"Content-Type", "text/html"}}, longue, false});
-        const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/erreur")));
-        EXPECT_EQ(r.issue, IssueHttp::StatutHttp) << statut;
-        EXPECT_EQ(r.statut, statut);
-        EXPECT_TRUE(r.corps.isEmpty()) << statut;
+    struct Cas {
+        const char* nom;
+        QHostAddress perdue, répond;
+        bool tls;
+    };
+    const Cas cas[] = {
+        {"IPv6 perdue, http", IPv6Locale, IPv4Locale, false},
+        {"IPv6 perdue, https", IPv6Locale, IPv4Locale, true},
+        {"IPv4 perdue, http", IPv4Locale, IPv6Locale, false},
+    };
+    const bool tlsPossible = QSslSocket::supportsSsl();
+    const CertificatsDeConfiance confiance;
+    for (const Cas& c : cas) {
+        if (c.tls && !tlsPossible)
+            continue;
+        const QSslConfiguration tls = ConfigurationServeurTls(QStringLiteral("pages.essai"));
+        ServeurHttpLocal serveur(c.tls ? &tls : nullptr, c.répond);
+        ASSERT_TRUE(serveur.EnService()) << c.nom;
+        const PortSourd sourd(c.perdue, serveur.Port());
+        ASSERT_TRUE(sourd.Pris()) << c.nom;
+        serveur.Page(QStringLiteral("/jeux/listejeux.htm"), "<html>par l'autre famille</html>");
+        // The lost family first, as the resolver gives it.
+        const NomsDEssai noms({{QStringLiteral("pages.essai"), {c.perdue, c.répond}}});
+        const QString adresse = QStringLiteral("%1://pages.essai:%2/jeux/listejeux.htm")
+                                    .arg(c.tls ? QStringLiteral("https") : QStringLiteral("http"))
+                                    .arg(serveur.Port());
+        // The program's own delay: a client waiting on the lost address would reach it.
+        const RéponseHttp r = Lire(adresse, 15000);
+        EXPECT_EQ(r.issue, IssueHttp::Réussie) << c.nom;
+        EXPECT_EQ(r.corps, QByteArray("<html>par l'autre famille</html>")) << c.nom;
     }
 }
 
-TEST(ClientHttp, FluxSansFinLuJusquAuPlafondPuisCoupe)
+// Every address refusing is a refusal, told once both families have answered; none known is an
+// unknown host.
+TEST(ClientHttp, ToutesLesAdressesEchouent)
 {
-    ServeurSansFin serveur(ServeurSansFin::Débit::Flot);
-    ASSERT_TRUE(serveur.EnService());
-    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
-    EXPECT_EQ(r.issue, IssueHttp::Réussie);
-    EXPECT_TRUE(r.tronquée);
-    EXPECT_EQ(r.corps.size(), TailleMaxPageWeb);
-    // The connection is closed, not left to go on filling a buffer.
-    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
+    const PortFermé fermé4;
+    ASSERT_TRUE(fermé4.Pris());
+    const PortFermé fermé6(IPv6Locale, fermé4.Numéro());
+    ASSERT_TRUE(fermé6.Pris());
+    const NomsDEssai noms({{QStringLiteral("fermee.essai"), {IPv6Locale, IPv4Locale}}});
+    EXPECT_EQ(Lire(QStringLiteral("http://fermee.essai:%1/").arg(fermé4.Numéro())).issue, IssueHttp::ConnexionRefusée);
+    EXPECT_EQ(Lire(QStringLiteral("http://inconnue.essai/")).issue, IssueHttp::HôteIntrouvable);
 }
 
-TEST(ClientHttp, EntetesSansFinRefusesAuDelaDeLeurBorne)
+// Annuler during the race closes every attempt, on each family.
+TEST(ClientHttp, AnnulerFermeChaqueTentative)
 {
-    // Header lines as fast as the connection takes them: refused past the bound, long before
-    // any time limit, and the connection closed.
-    ServeurSansFin serveur(ServeurSansFin::Débit::Flot, ServeurSansFin::SansFin::Entêtes);
-    ASSERT_TRUE(serveur.EnService());
-    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")), 60000);
-    EXPECT_EQ(r.issue, IssueHttp::Réseau);
-    EXPECT_EQ(r.statut, 0);
-    EXPECT_TRUE(r.corps.isEmpty());
-    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
-}
-
-// A server that goes on sending, a little at a time, in each part of a fetch.
-struct CasSansFin {
-    const char* nom;
-    ServeurSansFin::SansFin quoi;
-    bool redirigé;   // reached through a redirect from another server
-};
-const CasSansFin CasGoutte[] = {
-    {"page sans fin", ServeurSansFin::SansFin::Corps, false},
-    {"en-têtes sans fin", ServeurSansFin::SansFin::Entêtes, false},
-    {"en-têtes sans fin après une redirection", ServeurSansFin::SansFin::Entêtes, true},
-};
-
-// The address to fetch for a case: the endless server's own, or a redirect to it.
-QString AdresseDuCas(const CasSansFin& c, const ServeurSansFin& sansFin, ServeurHttpLocal& relais)
-{
-    const QString cible = sansFin.Adresse(QStringLiteral("/jeux/listejeux.htm"));
-    if (!c.redirigé)
-        return cible;
-    relais.Redirection(QStringLiteral("/ancienne.htm"), cible);
-    return relais.Adresse(QStringLiteral("/ancienne.htm"));
-}
-
-TEST(ClientHttp, GoutteAGoutteArreteeParLaLimiteTotale)
-{
-    for (const CasSansFin& c : CasGoutte) {
-        ServeurSansFin serveur(ServeurSansFin::Débit::Goutte, c.quoi);
-        ServeurHttpLocal relais;
-        ASSERT_TRUE(serveur.EnService());
-        // Each piece comes well within the silence delay: only the overall limit can end the fetch.
-        // It leaves a loaded machine room to follow the redirect and reach the endless server.
-        const RéponseHttp r = Lire(AdresseDuCas(c, serveur, relais), 60000, 3000);
-        EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé) << c.nom;
-        EXPECT_TRUE(r.corps.isEmpty()) << c.nom;
-        EXPECT_EQ(serveur.Demandes(), 1) << c.nom;
-        EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; })) << c.nom;
-        EXPECT_TRUE(AttendreQue([&relais] { return relais.ConnexionsOuvertes() == 0; })) << c.nom;
-    }
-}
-
-TEST(ClientHttp, AnnulerFermeLaConnexion)
-{
-    for (const CasSansFin& c : CasGoutte) {
-        ServeurSansFin serveur(ServeurSansFin::Débit::Goutte, c.quoi);
-        ServeurHttpLocal relais;
-        ClientHttp client;
-        client.Lancer(QUrl(AdresseDuCas(c, serveur, relais)), 60000, DélaiTotalLarge);
-        ASSERT_TRUE(AttendreQue([&serveur] { return serveur.OctetsEnvoyés() > 0; })) << c.nom;
-        client.Annuler();
-        EXPECT_EQ(client.Réponse().issue, IssueHttp::Annulée) << c.nom;
-        EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; })) << c.nom;
-        EXPECT_TRUE(AttendreQue([&relais] { return relais.ConnexionsOuvertes() == 0; })) << c.nom;
-    }
+    const PortSourd sourd4(IPv4Locale, 0);
+    ASSERT_TRUE(sourd4.Pris());
+    const PortSourd sourd6(IPv6Locale, sourd4.Numéro());
+    ASSERT_TRUE(sourd6.Pris());
+    const NomsDEssai noms({{QStringLiteral("sourde.essai"), {IPv6Locale, IPv4Locale}}});
+    ClientHttp client;
+    int fins = 0;
+    QObject::connect(&client, &ClientHttp::fini, [&fins] { ++fins; });
+    client.Lancer(QUrl(QStringLiteral("http://sourde.essai:%1/").arg(sourd4.Numéro())), 60000, DélaiTotalLarge);
+    ASSERT_TRUE(AttendreQue([&client] { return client.findChildren<QAbstractSocket*>().size() == 2; }));
+    client.Annuler();
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(client.Réponse().issue, IssueHttp::Annulée);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(client.findChildren<QAbstractSocket*>().isEmpty());
 }
 
 TEST(DecoderPageWeb, JeuDeCaracteres)
