@@ -1,8 +1,8 @@
 #include "data/Chemins.h"
 #include "platform/CodePage.h"
+#include "platform/FichiersSurs.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <cerrno>
@@ -28,28 +28,16 @@ namespace {
 
 // The probe's name, and the length of every name a probe takes.
 const QString NomSonde = QStringLiteral("~zut.tmp");
-constexpr char CaractèresSonde[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int TailleEnregistrementSonde = 128;
 
 // Creates a probe of a name of its own ("~z" and two characters, then ".tmp": as long as the
 // probe's name, so that the length rule holds), never through a link: another copy of the
-// program probing the same folder takes another name. -1 when none could be created.
+// program probing the same folder takes another name. Never "~zut.tmp" itself, which any probe
+// removes as an old one. -1 when none could be created.
 int CréerSonde(const QString& dossier, QString& chemin)
 {
-    for (int essai = 0; essai < 100; ++essai) {
-        QString nom = QStringLiteral("~z");
-        for (int i = 0; i < 2; ++i)
-            nom += QLatin1Char(CaractèresSonde[QRandomGenerator::system()->bounded(int(sizeof CaractèresSonde) - 1)]);
-        nom += QStringLiteral(".tmp");
-        if (nom == NomSonde)   // removed by any probe, as an old one
-            continue;
-        chemin = dossier + nom;
-        const int fd = ::open(QFile::encodeName(chemin).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    return CréerFichierNomNeuf(dossier + QStringLiteral("~z"), 2, QStringLiteral(".tmp"),
+                               O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600, chemin, dossier + NomSonde);
 }
 
 }   // namespace

@@ -1,12 +1,12 @@
 #include "mainwindow/NouvellePartie.h"
 
 #include "data/Etat.h"
-#include "data/ReglagesJoueur.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "platform/Polices.h"
 #include "setup/Centrage.h"
+#include "setup/ReglagesJoueur.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,7 +1,6 @@
 #include "mainwindow/Traduction.h"
 
 #include "data/Chemins.h"
-#include "data/ReglagesJoueur.h"
 #include "data/Textes.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "mainwindow/Marqueurs.h"
@@ -10,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Sablier.h"
 #include "setup/PanneauParametrage.h"
+#include "setup/ReglagesJoueur.h"
 
 #include <QAction>
 #include <QApplication>

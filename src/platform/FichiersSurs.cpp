@@ -16,7 +16,26 @@
 
 namespace {
 const QString MarqueCopie = QString::fromLatin1(MarqueCopieTemporaire);
-constexpr char CaractèresCopie[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr char CaractèresNomNeuf[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+}
+
+int CréerFichierNomNeuf(const QString& début, int longueurAléa, const QString& fin, int drapeaux, mode_t mode,
+                        QString& chemin, const QString& écarté)
+{
+    for (int essai = 0; essai < 100; ++essai) {
+        chemin = début;
+        for (int i = 0; i < longueurAléa; ++i)
+            chemin +=
+                QLatin1Char(CaractèresNomNeuf[QRandomGenerator::system()->bounded(int(sizeof CaractèresNomNeuf) - 1)]);
+        chemin += fin;
+        if (chemin == écarté)
+            continue;
+        const int fd = ::open(QFile::encodeName(chemin).constData(), drapeaux | O_CREAT | O_EXCL, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;   // every name drawn was taken
+    return -1;
 }
 
 IssueLecture OuvrirFichierBorné(const QString& chemin, int drapeaux, qint64 tailleMax, int& fd)
@@ -109,17 +128,8 @@ bool RemplacementFichier::Ouvrir(const QString& chemin)
         return échouer("accès");
     // Made with O_EXCL under a fresh name, mode 0666 less the umask as any new file here; the
     // file's own permissions are given to it below when the file exists.
-    int fd = -1;
-    for (int essai = 0; fd < 0 && essai < 100; ++essai) {
-        QString suffixe;
-        for (int i = 0; i < 6; ++i)
-            suffixe +=
-                QLatin1Char(CaractèresCopie[QRandomGenerator::system()->bounded(int(sizeof CaractèresCopie) - 1)]);
-        copie_ = cible_ + MarqueCopie + suffixe;
-        fd = ::open(QFile::encodeName(copie_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const int fd =
+        CréerFichierNomNeuf(cible_ + MarqueCopie, 6, QString(), O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666, copie_);
     if (fd < 0)
         return échouer("création");
     struct stat ancien {};

@@ -1,9 +1,10 @@
 #pragma once
-// Opening a file that comes from outside (regular files only, with a bound on their size), and
-// replacing a file whole through a temporary copy renamed over it, so that a failed or killed
-// write leaves the old file as it was.
+// Opening a file that comes from outside (regular files only, with a bound on their size),
+// creating a file under a fresh name that nothing else holds, and replacing a file whole through
+// a temporary copy renamed over it, so that a failed or killed write leaves the old file as it was.
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 enum class IssueLecture {
     Lu,       // the whole content is in hand
@@ -19,6 +20,14 @@ IssueLecture OuvrirFichierBorné(const QString& chemin, int drapeaux, qint64 tai
 
 // Reads a file whole through OuvrirFichierBorné.
 IssueLecture LireFichierBorné(const QString& chemin, qint64 tailleMax, QByteArray& contenu);
+
+// Creates a new file named `début`, then `longueurAléa` characters drawn from [A-Za-z0-9], then
+// `fin`: open(2) with `drapeaux` and O_CREAT | O_EXCL, so that neither a file already there nor
+// a link is ever opened, and `mode` less the umask. A name taken draws another, 100 names at most;
+// `écarté` is a name never to take, and its draw counts among them. The descriptor, its name in
+// `chemin`; or -1, errno set and `chemin` the last name tried.
+int CréerFichierNomNeuf(const QString& début, int longueurAléa, const QString& fin, int drapeaux, mode_t mode,
+                        QString& chemin, const QString& écarté = QString());
 
 // The mark of our temporary copies, "<name>.~valdorine-XXXXXX": a name no user file has.
 inline constexpr char MarqueCopieTemporaire[] = ".~valdorine-";

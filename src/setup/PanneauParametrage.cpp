@@ -4,7 +4,6 @@
 #include "data/Chemins.h"
 #include "data/CleProgramme.h"
 #include "data/FichierLancement.h"
-#include "data/ReglagesJoueur.h"
 #include "engine/Classement.h"
 #include "engine/Parametrage.h"
 #include "engine/Partie.h"
@@ -13,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Polices.h"
 #include "setup/LigneGrise.h"
+#include "setup/ReglagesJoueur.h"
 #include "setup/SelectionPartie.h"
 
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 #include "setup/ParametrageRepertoires.h"
 
 #include "data/Chemins.h"
-#include "data/ReglagesJoueur.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "platform/ListesDisque.h"
@@ -9,6 +8,7 @@
 #include "platform/Modal.h"
 #include "platform/Polices.h"
 #include "setup/Centrage.h"
+#include "setup/ReglagesJoueur.h"
 
 #include <QApplication>
 #include <QDir>

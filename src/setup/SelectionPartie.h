@@ -7,8 +7,8 @@
 // e.ModeSélection (4 saved games, 5 set-up files). Result: e.RésultatDialogue, True after a save,
 // False after Annuler or the window's close control, untouched by a load.
 #include "data/Etat.h"
-#include "data/ReglagesJoueur.h"
 #include "engine/InterfaceEcran.h"
+#include "setup/ReglagesJoueur.h"
 
 #include <QDialog>
 

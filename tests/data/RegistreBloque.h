@@ -1,7 +1,6 @@
 #pragma once
-// The registry refusing every write for the life of a scope, reads going on as usual, and what
-// the player is told when it refuses a setting of his choice. Two ways, both through the lock
-// that every writer takes first:
+// The registry refusing every write for the life of a scope, reads going on as usual. Two ways,
+// both through the lock that every writer takes first:
 // - Tenu: the lock held, as another program of the series would hold it; each write gives up
 //   after its whole wait (ten seconds), the failure the player meets most;
 // - Impossible: a folder where the lock file goes, so that no writer can take the lock and each
@@ -12,13 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <memory>
-
-// The message of a setting chosen by the player that the registry did not keep.
-inline const QString TexteRéglageNonEnregistré =
-    QStringLiteral("Le réglage que vous avez choisi n'a pas pu être enregistré : il reste valable jusqu'à la "
-                   "fermeture du jeu, mais vous retrouverez l'ancien au prochain lancement.\nLe fichier des "
-                   "réglages est peut-être occupé par un autre jeu de la collection ou protégé en écriture, ou "
-                   "le disque est plein.");
 
 class RegistreBloqué {
 public:

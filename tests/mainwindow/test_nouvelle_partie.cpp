@@ -4,6 +4,7 @@
 
 #include "data/AccesRegistre.h"
 #include "platform/Aide.h"
+#include "setup/ReglagesJoueur.h"
 #include "startup/Reglages.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ TEST_F(DialogueNouvellePartie, UnNomQueLeRegistreNeGardePasEstDitEtLaPartieComme
         });
     }
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].texte, TexteRéglageNonEnregistré);
+    EXPECT_EQ(messages[0].texte, TexteRéglageNonEnregistré());
     EXPECT_EQ(messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages[0].icône, IcôneMessage::Information);
     EXPECT_EQ(etat->Joueur, QStringLiteral("Zoé"));

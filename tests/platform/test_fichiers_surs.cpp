@@ -3,7 +3,11 @@
 #include "platform/FichiersSurs.h"
 
 #include <QFileInfo>
+#include <QSet>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 mode_t Droits(const QString& chemin)
@@ -67,4 +71,96 @@ TEST_F(Remplacement, FichierEnLectureSeuleIntact)
     }
     EXPECT_EQ(Droits(protégé), mode_t(0444));
     EXPECT_EQ(dossier.entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"libre.SCL", "protégé.SCL"}));
+}
+
+// Fresh names drawn from one character, so that the names already there are met often.
+class NomNeuf : public FixtureDonnées {
+protected:
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString début, fin = QStringLiteral(".t");
+    void SetUp() override
+    {
+        FixtureDonnées::SetUp();
+        début = QDir(dossierSauvegarde).filePath(QStringLiteral("n"));
+    }
+    QString Nom(int i) const { return début + QLatin1Char(Alphabet[i]) + fin; }
+    static QByteArray Contenu(const QString& chemin)
+    {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(illisible)");
+    }
+};
+
+// A name already taken is drawn again, and the file that holds it is left as it was.
+TEST_F(NomNeuf, NomPrisTiréDeNouveau)
+{
+    QSet<QString> pris;
+    for (int i = 0; i < 62; i += 2) {
+        QFile f(Nom(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("pris") == 4);
+        pris.insert(Nom(i));
+    }
+    // Half the names taken: about one draw in two meets one; 100 draws all meeting one never happens.
+    QSet<QString> créés;
+    for (int n = 0; n < 20; ++n) {
+        QString chemin;
+        const int fd = CréerFichierNomNeuf(début, 1, fin, O_WRONLY | O_CLOEXEC, 0600, chemin);
+        ASSERT_GE(fd, 0) << n;
+        ::close(fd);
+        EXPECT_FALSE(pris.contains(chemin)) << chemin.toStdString();
+        EXPECT_FALSE(créés.contains(chemin)) << chemin.toStdString();
+        créés.insert(chemin);
+    }
+    for (const QString& c : pris)
+        EXPECT_EQ(Contenu(c), "pris") << c.toStdString();
+    for (const QString& c : créés)
+        EXPECT_EQ(Contenu(c), "") << c.toStdString();
+}
+
+// No name left to take: -1 with EEXIST after its draws, nothing created, nothing changed, and
+// never a file made through a link.
+TEST_F(NomNeuf, AucunNomLibre)
+{
+    const struct {
+        const char* cas;
+        bool liens;   // the names are links to a file not yet there
+        int libre;    // the one name free (-1: none), given as the name never to take
+    } cas[] = {
+        {"tous pris", false, -1},
+        {"tous des liens", true, -1},
+        {"le seul libre est écarté", false, 7},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        QDir(dossierSauvegarde).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dossierSauvegarde));
+        const QString cible = QDir(dossierSauvegarde).filePath(QStringLiteral("cible"));
+        for (int i = 0; i < 62; ++i) {
+            if (i == c.libre)
+                continue;
+            if (c.liens) {
+                ASSERT_EQ(::symlink(QFile::encodeName(cible).constData(), QFile::encodeName(Nom(i)).constData()), 0);
+            } else {
+                QFile f(Nom(i));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("pris") == 4);
+            }
+        }
+        const QStringList avant = QDir(dossierSauvegarde).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        QString chemin;
+        const int fd = CréerFichierNomNeuf(début, 1, fin, O_WRONLY | O_CLOEXEC, 0600, chemin,
+                                           c.libre >= 0 ? Nom(c.libre) : QString());
+        const int erreur = errno;
+        EXPECT_EQ(fd, -1);
+        if (fd >= 0)
+            ::close(fd);
+        EXPECT_EQ(erreur, EEXIST);
+        EXPECT_TRUE(chemin.startsWith(début) && chemin.endsWith(fin) && chemin.size() == début.size() + 1 + fin.size())
+            << chemin.toStdString();
+        EXPECT_EQ(QDir(dossierSauvegarde).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), avant);
+        EXPECT_FALSE(QFileInfo::exists(cible));
+        for (int i = 0; i < 62; ++i) {
+            if (!c.liens && i != c.libre)
+                EXPECT_EQ(Contenu(Nom(i)), "pris") << i;
+        }
+    }
 }

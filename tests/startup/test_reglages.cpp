@@ -7,6 +7,7 @@
 #include "data/Textes.h"
 #include "platform/ListesDisque.h"
 #include "setup/ParametrageRepertoires.h"
+#include "setup/ReglagesJoueur.h"
 #include "startup/Reglages.h"
 #include "updates/Logiciels.h"
 
@@ -428,7 +429,7 @@ TEST_F(Réglages, RegistreQuiRefuseToutAuDémarrage)
         }
         ASSERT_EQ(messages.size(), 2);
         EXPECT_EQ(messages[0].texte, etat->Textes[122]);
-        EXPECT_EQ(messages[1].texte, TexteRéglageNonEnregistré);
+        EXPECT_EQ(messages[1].texte, TexteRéglageNonEnregistré());
         EXPECT_EQ(messages[1].icône, IcôneMessage::Information);
         EXPECT_EQ(etat->RépertoireSauvegarde, choisi) << "used for this run";
         EXPECT_EQ(Canonique(QDir::currentPath()), choisi);

@@ -19,3 +19,6 @@ using RéglagesJoueur = QList<QPair<QString, QString>>;
 // could not be kept (the key missing, the registry locked, unwritable or full); the caller's
 // action goes on. Nothing to write is no failure.
 bool EnregistrerRéglagesJoueur(const Etat& e, const RéglagesJoueur& réglages, QWidget* parent = nullptr);
+
+// That message's text (the text table has no such text).
+QString TexteRéglageNonEnregistré();

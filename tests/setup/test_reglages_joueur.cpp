@@ -7,6 +7,7 @@
 #include "platform/ListesDisque.h"
 #include "setup/PanneauParametrage.h"
 #include "setup/ParametrageRepertoires.h"
+#include "setup/ReglagesJoueur.h"
 #include "setup/SelectionPartie.h"
 
 #include <QCheckBox>
@@ -208,7 +209,7 @@ TEST_F(RéglagesRefusés, ChaqueChoixNonGardéEstDitUneFois)
                 refus.push_back(m);
         EXPECT_EQ(refus.size(), 1);
         for (const MessageAffiché& m : refus) {
-            EXPECT_EQ(m.texte, TexteRéglageNonEnregistré);
+            EXPECT_EQ(m.texte, TexteRéglageNonEnregistré());
             EXPECT_EQ(m.titre, QStringLiteral("Erreur"));
             EXPECT_EQ(m.icône, IcôneMessage::Information);
             EXPECT_EQ(m.boutons, BoutonsMessage::OK);
