@@ -159,8 +159,9 @@ TEST_F(NomNeuf, AucunNomLibre)
         EXPECT_EQ(QDir(dossierSauvegarde).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), avant);
         EXPECT_FALSE(QFileInfo::exists(cible));
         for (int i = 0; i < 62; ++i) {
-            if (!c.liens && i != c.libre)
+            if (!c.liens && i != c.libre) {
                 EXPECT_EQ(Contenu(Nom(i)), "pris") << i;
+            }
         }
     }
 }
