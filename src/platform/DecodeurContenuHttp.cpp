@@ -124,14 +124,18 @@ DécodeurContenuHttp::Issue DécodeurContenuHttp::gonfler(std::size_t i, QByteAr
             c.flux.next_out = c.sortie.get();
             c.flux.avail_out = static_cast<uInt>(MorceauDécodéHttp);
             r = inflate(&c.flux, Z_NO_FLUSH);
-            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
+            if (r == Z_STREAM_ERROR)
                 return Issue::Corrompu;
+            // What came before a fault is handed on all the same: the page read so far is then
+            // the same however the network cut the data.
             const qsizetype produits = MorceauDécodéHttp - c.flux.avail_out;
             if (produits > 0) {
                 const QByteArrayView morceau(reinterpret_cast<const char*>(c.sortie.get()), produits);
                 if (const Issue issue = pousser(i + 1, morceau, sortie); issue != Issue::Suite)
                     return issue;
             }
+            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
+                return Issue::Corrompu;
             if (r == Z_STREAM_END)
                 c.finie = true;
         } while (r == Z_OK && c.flux.avail_out == 0);

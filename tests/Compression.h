@@ -1,0 +1,24 @@
+#pragma once
+// Pages compressed as a web server would send them, with zlib: gzip, deflate with its zlib
+// header, or the raw deflate data that some servers send under the same name.
+#include <QByteArray>
+#include <zlib.h>
+
+enum class Compression { Gzip, Zlib, DeflateBrut };
+
+inline QByteArray Compresser(const QByteArray& page, Compression c, int niveau = Z_BEST_COMPRESSION)
+{
+    const int bits = c == Compression::Gzip ? 16 + MAX_WBITS : c == Compression::Zlib ? MAX_WBITS : -MAX_WBITS;
+    z_stream flux{};
+    if (deflateInit2(&flux, niveau, Z_DEFLATED, bits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray sortie(static_cast<qsizetype>(deflateBound(&flux, static_cast<uLong>(page.size()))), '\0');
+    flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(page.constData()));
+    flux.avail_in = static_cast<uInt>(page.size());
+    flux.next_out = reinterpret_cast<Bytef*>(sortie.data());
+    flux.avail_out = static_cast<uInt>(sortie.size());
+    const int r = deflate(&flux, Z_FINISH);
+    sortie.truncate(static_cast<qsizetype>(flux.total_out));
+    deflateEnd(&flux);
+    return r == Z_STREAM_END ? sortie : QByteArray();
+}
