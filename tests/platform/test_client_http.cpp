@@ -1,6 +1,8 @@
-// The HTTP client against a real server on 127.0.0.1: what it brings back, how each failure is
-// named, redirects, the size cap, servers whose page or headers never end, each end closing the
-// connection; and the character set of a page.
+// The HTTP client against a real server on 127.0.0.1: what it brings back, compressed or not, how
+// each failure is named, redirects, the size cap, servers whose page or headers never end or
+// whose page is a compression bomb, each end closing the connection; and the character set of a
+// page.
+#include "Compression.h"
 #include "ServeurHttpLocal.h"
 #include "ServeurSansFin.h"
 
@@ -80,6 +82,69 @@ TEST(ClientHttp, PageRameneeAvecSonType)
     }
 }
 
+TEST(ClientHttp, PagesCompresseesDecodees)
+{
+    // The development page as `gzip -n` makes it, and deflate as zlib makes it, with its header
+    // or raw.
+    const QByteArray page = Contenu(QStringLiteral(VALDORINE_SOURCE_DIR "/tests/updates/pages/jeux/listejeux.htm"));
+    const QByteArray gzip = Contenu(QStringLiteral(VALDORINE_SOURCE_DIR "/tests/updates/pages/jeux/listejeux.htm.gz"));
+    ASSERT_FALSE(page.isEmpty());
+    ASSERT_TRUE(gzip.startsWith("\x1f\x8b"));
+    struct Cas {
+        const char* codage;
+        QByteArray données;
+        bool sansLongueur;
+    };
+    const Cas cas[] = {
+        {"gzip", gzip, false},
+        {"deflate", Compresser(page, Compression::Zlib), true},
+        {"deflate", Compresser(page, Compression::DeflateBrut), false},
+    };
+    ServeurHttpLocal serveur;
+    for (const Cas& c : cas) {
+        serveur.Définir(QStringLiteral("/jeux/listejeux.htm"),
+                        {200,
+                         {{"Content-Type", "text/html"}, {"Content-Encoding", c.codage}},
+                         c.données,
+                         false,
+                         false,
+                         c.sansLongueur});
+        const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+        EXPECT_EQ(r.issue, IssueHttp::Réussie) << c.codage;
+        EXPECT_EQ(r.corps, page) << c.codage;
+        EXPECT_FALSE(r.tronquée) << c.codage;
+    }
+    ASSERT_FALSE(serveur.Requêtes().isEmpty());
+    EXPECT_TRUE(serveur.Requêtes().constLast().contains("\r\nAccept-Encoding: gzip, deflate\r\n"));
+}
+
+TEST(ClientHttp, CodagesIllisiblesRefuses)
+{
+    const QByteArray page = "<html><!--mirabelle#1.00#01/04/2007#Mirabelle--></html>";
+    QByteArray corrompue = Compresser(page, Compression::Gzip);
+    corrompue[corrompue.size() - 6] ^= 1;   // in its check sum
+    struct Cas {
+        const char* nom;
+        QByteArray codage;
+        QByteArray données;
+        IssueHttp issue;
+    };
+    const Cas cas[] = {
+        {"codage inconnu", "br", page, IssueHttp::CodageInconnu},
+        {"données corrompues", "gzip", corrompue, IssueHttp::Réseau},
+        {"flux coupé avant sa fin", "gzip", Compresser(page, Compression::Gzip).chopped(8), IssueHttp::Réseau},
+    };
+    ServeurHttpLocal serveur;
+    for (const Cas& c : cas) {
+        serveur.Définir(QStringLiteral("/page.htm"),
+                        {200, {{"Content-Type", "text/html"}, {"Content-Encoding", c.codage}}, c.données, false});
+        const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/page.htm")));
+        EXPECT_EQ(r.issue, c.issue) << c.nom;
+        EXPECT_EQ(r.statut, 200) << c.nom;
+        EXPECT_TRUE(r.corps.isEmpty()) << c.nom;
+    }
+}
+
 TEST(ClientHttp, EchecsNommes)
 {
     ServeurHttpLocal serveur;
@@ -150,6 +215,13 @@ TEST(ClientHttp, CinqRedirectionsAuPlus)
 
     serveur.Redirection(QStringLiteral("/boucle"), QStringLiteral("/boucle"));
     EXPECT_EQ(Lire(serveur.Adresse(QStringLiteral("/boucle"))).issue, IssueHttp::Redirections);
+
+    // 305 names a proxy to go through, not the page: an error status, its Location never asked for.
+    serveur.Redirection(QStringLiteral("/mandataire"), QStringLiteral("/fin"), 305);
+    r = Lire(serveur.Adresse(QStringLiteral("/mandataire")));
+    EXPECT_EQ(r.issue, IssueHttp::StatutHttp);
+    EXPECT_EQ(r.statut, 305);
+    EXPECT_EQ(serveur.Demandes().constLast(), QStringLiteral("/mandataire"));
 }
 
 TEST(ClientHttp, HttpsAvecCertificatVérifié)
@@ -224,6 +296,19 @@ TEST(ClientHttp, FluxSansFinLuJusquAuPlafondPuisCoupe)
     EXPECT_TRUE(r.tronquée);
     EXPECT_EQ(r.corps.size(), TailleMaxPageWeb);
     // The connection is closed, not left to go on filling a buffer.
+    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
+}
+
+TEST(ClientHttp, BombeDecompresseeJusquAuPlafondPuisCoupee)
+{
+    // A gzip stream without end, each small chunk of it a MiB once decoded: the page stops at the
+    // cap as a long one does, and the connection is closed there.
+    ServeurSansFin serveur(ServeurSansFin::Débit::Flot, ServeurSansFin::SansFin::Bombe);
+    ASSERT_TRUE(serveur.EnService());
+    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_TRUE(r.tronquée);
+    EXPECT_TRUE(r.corps == QByteArray(TailleMaxPageWeb, 'a'));
     EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
 }
 
