@@ -46,7 +46,8 @@ for h in "${harnais[@]}"; do
         tail -n 60 "build-fuzz/$h.log"
         echecs+=("$h")
     else
-        grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)" "build-fuzz/$h.log" || true
+        # A harness may also say how often it reached its bounds.
+        grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb|bornes:)" "build-fuzz/$h.log" || true
     fi
 done
 if [ ${#echecs[@]} -gt 0 ]; then

@@ -2,7 +2,7 @@
 # Installs what the build, the program and the tests need (Debian packages). Idempotent and
 # quiet when everything is already there.
 set -euo pipefail
-paquets=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
+paquets=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev zlib1g-dev libgtest-dev libbenchmark-dev
          fonts-liberation2 fonts-dejavu-core)
 manquants=()
 for p in "${paquets[@]}"; do

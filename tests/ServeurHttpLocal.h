@@ -96,8 +96,9 @@ public:
         Définir(chemin, r);
     }
 
-    // The paths asked for, in order.
+    // The paths asked for, in order, and each request whole (line and headers).
     const QList<QString>& Demandes() const { return demandes_; }
+    const QList<QByteArray>& Requêtes() const { return requêtes_; }
     // Connections accepted that neither side has closed yet.
     int ConnexionsOuvertes() const { return ouvertes_; }
 
@@ -123,6 +124,7 @@ private:
                 return;
             const QList<QByteArray> ligne = reçu.left(reçu.indexOf("\r\n")).split(' ');
             const QString chemin = ligne.size() >= 2 ? QString::fromUtf8(ligne[1]) : QString();
+            requêtes_.append(reçu.left(fin + 4));
             tampons_.remove(s);
             demandes_.append(chemin);
             Réponse r;
@@ -153,6 +155,7 @@ private:
     QHash<QString, Réponse> réponses_;
     QHash<QTcpSocket*, QByteArray> tampons_;
     QList<QString> demandes_;
+    QList<QByteArray> requêtes_;
     int ouvertes_ = 0;
 };
 

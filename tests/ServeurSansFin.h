@@ -1,9 +1,11 @@
 #pragma once
 // A hostile web server on 127.0.0.1, in a thread of its own so that it goes on sending while the
-// client's thread is busy: every request gets a 200 whose chunked body never ends, or whose
-// headers never end, sent as fast as the connection takes it (Flot) or a little at a time
-// (Goutte: a byte of the body, or a header line). It counts the requests and the connections that
-// the client closed, for a test to wait on.
+// client's thread is busy: every request gets a 200 whose chunked body never ends, plain or a gzip
+// bomb, or whose headers never end, sent as fast as the connection takes it (Flot) or a little at
+// a time (Goutte: a byte of the body, a part of the bomb, or a header line). It counts the
+// requests and the connections that the client closed, for a test to wait on.
+#include "Compression.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QSemaphore>
@@ -18,7 +20,11 @@
 class ServeurSansFin {
 public:
     enum class Débit { Flot, Goutte };
-    enum class SansFin { Corps, Entêtes };
+    enum class SansFin {
+        Corps,
+        Entêtes,
+        Bombe,   // gzip, each chunk of a few hundred bytes decoding to 1 MiB
+    };
 
     explicit ServeurSansFin(Débit débit, SansFin quoi = SansFin::Corps) : fil_(débit, quoi)
     {
@@ -100,7 +106,10 @@ private:
             static const QByteArray morceau =
                 QByteArray::number(TailleMorceau, 16) + "\r\n" + QByteArray(TailleMorceau, 'a') + "\r\n";
             static const QByteArray lignes = QByteArray("X-Encore: ") + QByteArray(1000, 'a') + "\r\n";
-            const QByteArray& flot = quoi == SansFin::Corps ? morceau : lignes;
+            static const std::pair<QByteArray, QByteArray> gzip = GzipSansFin();
+            static const QByteArray partieBombe =
+                QByteArray::number(gzip.second.size(), 16) + "\r\n" + gzip.second + "\r\n";
+            const QByteArray& flot = quoi == SansFin::Corps ? morceau : quoi == SansFin::Bombe ? partieBombe : lignes;
             auto remplir = [this, s, c, &flot] {
                 while (!c->fermée && s->state() == QAbstractSocket::ConnectedState
                        && s->bytesToWrite() < EnAttenteMax) {
@@ -112,6 +121,9 @@ private:
                 if (quoi == SansFin::Corps) {
                     s->write("1\r\na\r\n");
                     ++envoyés;
+                } else if (quoi == SansFin::Bombe) {
+                    s->write(partieBombe);
+                    envoyés += partieBombe.size();
                 } else {
                     s->write("X-Goutte: a\r\n");
                     envoyés += 13;
@@ -129,6 +141,10 @@ private:
                 ++demandes;
                 if (quoi == SansFin::Corps)
                     s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nTransfer-Encoding: chunked\r\n\r\n");
+                else if (quoi == SansFin::Bombe)
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: gzip\r\n"
+                             "Transfer-Encoding: chunked\r\n\r\n"
+                             + QByteArray::number(gzip.first.size(), 16) + "\r\n" + gzip.first + "\r\n");
                 else
                     s->write("HTTP/1.1 200 OK\r\n");
                 if (débit == Débit::Flot) {

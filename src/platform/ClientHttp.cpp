@@ -9,8 +9,10 @@
 namespace {
 
 // What each request says besides its address: the page is wanted fresh, as a browser would ask,
-// and the connection ends with the answer.
+// in the codings that the reader undoes (none named would let a server choose any), and the
+// connection ends with the answer.
 const QByteArray EntêtesRequête = "Accept: text/html, application/xhtml+xml;q=0.9, */*;q=0.1\r\n"
+                                  "Accept-Encoding: gzip, deflate\r\n"
                                   "User-Agent: Mozilla/5.0\r\n"
                                   "Cache-Control: no-cache\r\n"
                                   "Pragma: no-cache\r\n"
@@ -18,10 +20,10 @@ const QByteArray EntêtesRequête = "Accept: text/html, application/xhtml+xml;q=
 
 bool EstHttps(const QUrl& adresse) { return adresse.scheme().compare(u"https", Qt::CaseInsensitive) == 0; }
 
-// The statuses that a browser follows to their Location.
+// The statuses that a browser follows to their Location (305, a proxy to go through, is not one).
 bool EstRedirection(int statut)
 {
-    return statut == 301 || statut == 302 || statut == 303 || statut == 305 || statut == 307 || statut == 308;
+    return statut == 301 || statut == 302 || statut == 303 || statut == 307 || statut == 308;
 }
 
 // Read at most this much at a time from the socket.
@@ -147,6 +149,7 @@ bool ClientHttp::suivre(LecteurRéponseHttp::État état)
         terminer(IssueHttp::Réussie);
         break;
     case LecteurRéponseHttp::État::Invalide: terminer(IssueHttp::Réseau); break;
+    case LecteurRéponseHttp::État::CodageInconnu: terminer(IssueHttp::CodageInconnu); break;
     }
     return false;
 }

@@ -28,14 +28,16 @@ enum class IssueHttp {
     StatutHttp,           // an answer whose status is not 2xx after the redirects
     Redirections,         // too many redirects, or one from https to http or to no web address
     ConnexionSécurisée,   // TLS could not be set up
-    Réseau,               // any other failure: a break, not an HTTP answer, headers past their bound
+    Réseau,               // any other failure: a break, not an HTTP answer, headers past their bound,
+                          // compressed data corrupt or cut short
+    CodageInconnu,        // a page in a content coding that is not read
 };
 
 struct RéponseHttp {
     IssueHttp issue = IssueHttp::Annulée;   // a fetch never started counts as abandoned
     int statut = 0;                         // HTTP status of the last answer, 0 when none came
     QByteArray typeContenu;                 // the answer's Content-Type header as sent
-    QByteArray corps;                       // at most TailleMaxPageWeb bytes, only for a 2xx answer
+    QByteArray corps;                       // decoded, at most TailleMaxPageWeb bytes, only for a 2xx answer
     bool tronquée = false;                  // the page went on past the cap
 };
 

@@ -48,9 +48,23 @@ LecteurRéponseHttp::État LecteurRéponseHttp::LireCorps()
     état_ = État::Corps;
     if (statut_ == 204 || statut_ == 304) {
         état_ = État::Fini;
-    } else if (!transfert_.isEmpty()) {
-        // Chunks when they are the last coding; any other coding runs to the end of the connection.
-        const bool morceaux = transfert_.split(',').constLast().trimmed().toLower() == "chunked";
+        return état_;
+    }
+    // Chunks when they are the last transfer coding; any other runs to the end of the connection
+    // and is undone after the content codings, as it was applied after them.
+    QList<QByteArray> transferts = transfert_.split(',');
+    const bool morceaux = !transfert_.isEmpty() && transferts.constLast().trimmed().toLower() == "chunked";
+    if (morceaux)
+        transferts.removeLast();
+    DécodeurContenuHttp décodeur(transfert_.isEmpty() ? codage_ : codage_ + ',' + transferts.join(','));
+    if (!décodeur.Connu()) {
+        état_ = État::CodageInconnu;
+        attente_.clear();
+        return état_;
+    }
+    if (!décodeur.Aucun())
+        décodeur_ = std::make_unique<DécodeurContenuHttp>(std::move(décodeur));
+    if (!transfert_.isEmpty()) {
         étape_ = morceaux ? Étape::TailleMorceau : Étape::JusquÀLaFin;
     } else if (!longueur_.isEmpty()) {
         // Repeated, the length must say the same each time.
@@ -66,7 +80,7 @@ LecteurRéponseHttp::État LecteurRéponseHttp::LireCorps()
         reste_ = n;
         étape_ = Étape::Longueur;
         if (état_ == État::Corps && n == 0)
-            état_ = État::Fini;
+            finirCorps();
     } else {
         étape_ = Étape::JusquÀLaFin;
     }
@@ -76,7 +90,7 @@ LecteurRéponseHttp::État LecteurRéponseHttp::LireCorps()
 LecteurRéponseHttp::État LecteurRéponseHttp::FinDeConnexion()
 {
     if (état_ == État::Corps && étape_ == Étape::JusquÀLaFin)
-        état_ = État::Fini;
+        finirCorps();
     else if (état_ == État::Entêtes || état_ == État::Corps)
         état_ = État::Invalide;
     attente_.clear();
@@ -114,7 +128,10 @@ LecteurRéponseHttp::État LecteurRéponseHttp::avancer()
             if (ligne.endsWith('\r'))
                 ligne.chop(1);
             bool reçue = true;
-            if (entête) {
+            if (ligne.contains('\r')) {
+                // A CR alone may be read as a line end by one reader and not by another.
+                reçue = false;
+            } else if (entête) {
                 reçue = ligneDEntête(ligne);
             } else if (étape_ == Étape::TailleMorceau) {
                 reçue = tailleMorceau(ligne);
@@ -134,7 +151,7 @@ LecteurRéponseHttp::État LecteurRéponseHttp::avancer()
             reste_ -= n;
             if (état_ == État::Corps && reste_ == 0) {
                 if (étape_ == Étape::Longueur)
-                    état_ = État::Fini;
+                    finirCorps();
                 else
                     étape_ = Étape::FinMorceau;
             }
@@ -162,21 +179,20 @@ bool LecteurRéponseHttp::ligneDEntête(QByteArrayView ligne)
             || !EstChiffre(ligne[11]) || (ligne.size() > 12 && ligne[12] != ' '))
             return false;
         statut_ = (ligne[9] - '0') * 100 + (ligne[10] - '0') * 10 + (ligne[11] - '0');
+        http10_ = ligne[5] == '0' || (ligne[5] == '1' && ligne[7] == '0');
         étape_ = Étape::Entêtes;
         return true;
     }
     if (ligne.isEmpty()) {
         if (étape_ == Étape::Annexes) {
-            état_ = État::Fini;
+            finirCorps();
             return true;
         }
         return finDesEntêtes();
     }
-    if (étape_ == Étape::Annexes)
-        return true;   // no trailer is used
     if (ligne[0] == ' ' || ligne[0] == '\t') {
         // A folded line goes on with the header before it.
-        if (QByteArray* c = champ(dernier_))
+        if (QByteArray* c = champ(dernier_); c && étape_ == Étape::Entêtes)
             *c += ' ' + ligne.trimmed().toByteArray();
         return true;
     }
@@ -184,6 +200,12 @@ bool LecteurRéponseHttp::ligneDEntête(QByteArrayView ligne)
     dernier_ = Champ::Aucun;
     if (deuxPoints <= 0)
         return true;   // not a header: passed over
+    // "Content-Length : 5" is refused: readers that trim the name and readers that do not would
+    // frame the body differently.
+    if (ligne[deuxPoints - 1] == ' ' || ligne[deuxPoints - 1] == '\t')
+        return false;
+    if (étape_ == Étape::Annexes)
+        return true;   // no trailer is used
     const QByteArray nom = ligne.first(deuxPoints).trimmed().toByteArray().toLower();
     const QByteArray valeur = ligne.sliced(deuxPoints + 1).trimmed().toByteArray();
     if (nom == "content-type")
@@ -194,6 +216,8 @@ bool LecteurRéponseHttp::ligneDEntête(QByteArrayView ligne)
         dernier_ = Champ::Transfert;
     else if (nom == "content-length")
         dernier_ = Champ::Longueur;
+    else if (nom == "content-encoding")
+        dernier_ = Champ::Codage;
     QByteArray* c = champ(dernier_);
     if (!c)
         return true;
@@ -214,6 +238,9 @@ bool LecteurRéponseHttp::ligneDEntête(QByteArrayView ligne)
 
 bool LecteurRéponseHttp::finDesEntêtes()
 {
+    // An HTTP/1.0 answer cannot be chunked: its framing is not to be trusted.
+    if (http10_ && !transfert_.isEmpty())
+        return false;
     if (statut_ >= 100 && statut_ <= 199) {
         if (statut_ == 101)
             return false;   // no other protocol was asked for
@@ -223,6 +250,7 @@ bool LecteurRéponseHttp::finDesEntêtes()
         emplacement_.clear();
         transfert_.clear();
         longueur_.clear();
+        codage_.clear();
         dernier_ = Champ::Aucun;
         étape_ = Étape::Statut;
         return true;
@@ -252,13 +280,32 @@ bool LecteurRéponseHttp::tailleMorceau(QByteArrayView ligne)
 
 void LecteurRéponseHttp::garder(QByteArrayView octets)
 {
-    const qint64 place = TailleMaxPageWeb - corps_.size();
-    if (octets.size() > place) {
-        corps_.append(octets.first(static_cast<qsizetype>(place)));
-        état_ = État::Tronqué;
+    if (!décodeur_) {
+        ajouter(octets);
         return;
     }
-    corps_.append(octets);
+    // The cap is on the decoded page: a bomb stops there as a long page does.
+    const auto issue = décodeur_->Décoder(octets, [this](QByteArrayView page) { return ajouter(page); });
+    if (issue == DécodeurContenuHttp::Issue::Corrompu)
+        état_ = État::Invalide;
+}
+
+bool LecteurRéponseHttp::ajouter(QByteArrayView page)
+{
+    const qint64 place = TailleMaxPageWeb - corps_.size();
+    if (page.size() > place) {
+        corps_.append(page.first(static_cast<qsizetype>(place)));
+        état_ = État::Tronqué;
+        return false;
+    }
+    corps_.append(page);
+    return true;
+}
+
+void LecteurRéponseHttp::finirCorps()
+{
+    // A compressed stream that stops before its end is a page cut short.
+    état_ = décodeur_ && !décodeur_->Fini() ? État::Invalide : État::Fini;
 }
 
 QByteArray* LecteurRéponseHttp::champ(Champ c)
@@ -268,6 +315,7 @@ QByteArray* LecteurRéponseHttp::champ(Champ c)
     case Champ::Emplacement: return &emplacement_;
     case Champ::Transfert: return &transfert_;
     case Champ::Longueur: return &longueur_;
+    case Champ::Codage: return &codage_;
     case Champ::Aucun: break;
     }
     return nullptr;

@@ -1,11 +1,16 @@
 #pragma once
 // An HTTP/1.x answer read as it arrives, in pieces of any size, without any network: the status
 // line and the headers, then the body by Content-Length, by chunks or up to the end of the
-// connection. What a server may make it hold is bounded: the headers (interim answers and
-// trailers included) by EntêtesMaxHttp, the body kept by TailleMaxPageWeb, a chunk-size line by
-// LigneMorceauMaxHttp. Past a bound it stops: the connection is then to be closed.
+// connection, its content codings undone. What a server may make it hold is bounded: the headers
+// (interim answers and trailers included) by EntêtesMaxHttp, the page kept, once decoded, by
+// TailleMaxPageWeb, a chunk-size line by LigneMorceauMaxHttp. Past a bound it stops: the
+// connection is then to be closed. Framing that a client must not trust is refused: a blank
+// before a field's colon, a CR alone in a line, Transfer-Encoding in an HTTP/1.0 answer.
+#include "platform/DecodeurContenuHttp.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <memory>
 
 constexpr qint64 TailleMaxPageWeb = 1024 * 1024;
 // Real sites send a few KiB of headers; past this the answer is refused.
@@ -15,12 +20,13 @@ constexpr qint64 LigneMorceauMaxHttp = 4096;
 class LecteurRéponseHttp {
 public:
     enum class État {
-        Entêtes,        // the final answer's headers are still to come
-        EntêtesReçus,   // they came: the caller decides whether the body is wanted (LireCorps)
-        Corps,          // the body is still to come
-        Fini,           // the whole body came, within TailleMaxPageWeb
-        Tronqué,        // the body went on past TailleMaxPageWeb; its first bytes are kept
-        Invalide,       // not an HTTP answer, a bound passed, or a body that broke off
+        Entêtes,         // the final answer's headers are still to come
+        EntêtesReçus,    // they came: the caller decides whether the body is wanted (LireCorps)
+        Corps,           // the body is still to come
+        Fini,            // the whole body came, within TailleMaxPageWeb
+        Tronqué,         // the page went on past TailleMaxPageWeb; its first bytes are kept
+        Invalide,        // not an HTTP answer, a bound passed, or a body that broke off or is corrupt
+        CodageInconnu,   // the page comes in a content coding that is not read
     };
 
     // The bytes that came; returns the state reached. Nothing is read past EntêtesReçus until
@@ -35,17 +41,20 @@ public:
     int Statut() const { return statut_; }   // 0 until the final answer's status line
     const QByteArray& TypeContenu() const { return typeContenu_; }
     const QByteArray& Emplacement() const { return emplacement_; }   // Location
+    // The page, decoded.
     const QByteArray& Corps() const { return corps_; }
 
 private:
     enum class Étape { Statut, Entêtes, Longueur, JusquÀLaFin, TailleMorceau, Morceau, FinMorceau, Annexes };
-    enum class Champ { Aucun, Type, Emplacement, Transfert, Longueur };
+    enum class Champ { Aucun, Type, Emplacement, Transfert, Longueur, Codage };
 
     État avancer();
     bool ligneDEntête(QByteArrayView ligne);   // false when the answer is refused
     bool finDesEntêtes();
     bool tailleMorceau(QByteArrayView ligne);
     void garder(QByteArrayView octets);
+    bool ajouter(QByteArrayView page);   // false once the page passed the cap
+    void finirCorps();
     QByteArray* champ(Champ c);
 
     État état_ = État::Entêtes;
@@ -53,11 +62,15 @@ private:
     QByteArray attente_;   // received, not yet read: a partial line, or what followed the headers
     qint64 octetsEntêtes_ = 0;
     int statut_ = 0;
+    bool http10_ = false;   // the answer's version is below 1.1
     QByteArray typeContenu_;
     QByteArray emplacement_;
     QByteArray transfert_;           // Transfer-Encoding, every value
     QByteArray longueur_;            // Content-Length, every value
+    QByteArray codage_;              // Content-Encoding, every value
     Champ dernier_ = Champ::Aucun;   // the header kept that a folded line goes on with
     qint64 reste_ = 0;               // of the body or of the current chunk
+    // None when the body is the page itself.
+    std::unique_ptr<DécodeurContenuHttp> décodeur_;
     QByteArray corps_;
 };

@@ -21,6 +21,8 @@ namespace {
 
 const QString TitreRecherche = QStringLiteral("Recherche de la dernière version");
 
+const QString RaisonPasHtml = QStringLiteral("le serveur n'a pas renvoyé une page web.");
+
 // Why the page could not be read, in a few words.
 QString Raison(const RéponseHttp& r)
 {
@@ -41,12 +43,11 @@ QString Raison(const RéponseHttp& r)
     case IssueHttp::ConnexionSécurisée:
         return QStringLiteral("la connexion sécurisée avec le serveur n'a pas pu être établie.");
     case IssueHttp::Réseau: return QStringLiteral("la connexion avec le serveur a été interrompue.");
+    case IssueHttp::CodageInconnu: return RaisonPasHtml;
     case IssueHttp::Réussie: break;
     }
     return {};
 }
-
-const QString RaisonPasHtml = QStringLiteral("le serveur n'a pas renvoyé une page web.");
 
 void SignalerEchec(const Etat& e, const QString& raison, const QString& adresse, QWidget* parent)
 {

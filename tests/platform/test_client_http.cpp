@@ -1,6 +1,8 @@
-// The HTTP client against a real server on 127.0.0.1 or ::1: what it brings back, how each failure
-// is named, redirects, the size cap, servers whose page or headers never end, each end closing the
-// connection, a name whose addresses of one family never answer; and the character set of a page.
+// The HTTP client against a real server on 127.0.0.1 or ::1: what it brings back, compressed or
+// not, how each failure is named, redirects, the size cap, servers whose page or headers never end
+// or whose page is a compression bomb, each end closing the connection, a name whose addresses of
+// one family never answer; and the character set of a page.
+#include "Compression.h"
 #include "ServeurHttpLocal.h"
 #include "ServeurSansFin.h"
 
@@ -114,6 +116,69 @@ TEST(ClientHttp, PageRameneeAvecSonType)
     }
 }
 
+TEST(ClientHttp, PagesCompresseesDecodees)
+{
+    // The development page as `gzip -n` makes it, and deflate as zlib makes it, with its header
+    // or raw.
+    const QByteArray page = Contenu(QStringLiteral(VALDORINE_SOURCE_DIR "/tests/updates/pages/jeux/listejeux.htm"));
+    const QByteArray gzip = Contenu(QStringLiteral(VALDORINE_SOURCE_DIR "/tests/updates/pages/jeux/listejeux.htm.gz"));
+    ASSERT_FALSE(page.isEmpty());
+    ASSERT_TRUE(gzip.startsWith("\x1f\x8b"));
+    struct Cas {
+        const char* codage;
+        QByteArray données;
+        bool sansLongueur;
+    };
+    const Cas cas[] = {
+        {"gzip", gzip, false},
+        {"deflate", Compresser(page, Compression::Zlib), true},
+        {"deflate", Compresser(page, Compression::DeflateBrut), false},
+    };
+    ServeurHttpLocal serveur;
+    for (const Cas& c : cas) {
+        serveur.Définir(QStringLiteral("/jeux/listejeux.htm"),
+                        {200,
+                         {{"Content-Type", "text/html"}, {"Content-Encoding", c.codage}},
+                         c.données,
+                         false,
+                         false,
+                         c.sansLongueur});
+        const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+        EXPECT_EQ(r.issue, IssueHttp::Réussie) << c.codage;
+        EXPECT_EQ(r.corps, page) << c.codage;
+        EXPECT_FALSE(r.tronquée) << c.codage;
+    }
+    ASSERT_FALSE(serveur.Requêtes().isEmpty());
+    EXPECT_TRUE(serveur.Requêtes().constLast().contains("\r\nAccept-Encoding: gzip, deflate\r\n"));
+}
+
+TEST(ClientHttp, CodagesIllisiblesRefuses)
+{
+    const QByteArray page = "<html><!--mirabelle#1.00#01/04/2007#Mirabelle--></html>";
+    QByteArray corrompue = Compresser(page, Compression::Gzip);
+    corrompue[corrompue.size() - 6] ^= 1;   // in its check sum
+    struct Cas {
+        const char* nom;
+        QByteArray codage;
+        QByteArray données;
+        IssueHttp issue;
+    };
+    const Cas cas[] = {
+        {"codage inconnu", "br", page, IssueHttp::CodageInconnu},
+        {"données corrompues", "gzip", corrompue, IssueHttp::Réseau},
+        {"flux coupé avant sa fin", "gzip", Compresser(page, Compression::Gzip).chopped(8), IssueHttp::Réseau},
+    };
+    ServeurHttpLocal serveur;
+    for (const Cas& c : cas) {
+        serveur.Définir(QStringLiteral("/page.htm"),
+                        {200, {{"Content-Type", "text/html"}, {"Content-Encoding", c.codage}}, c.données, false});
+        const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/page.htm")));
+        EXPECT_EQ(r.issue, c.issue) << c.nom;
+        EXPECT_EQ(r.statut, 200) << c.nom;
+        EXPECT_TRUE(r.corps.isEmpty()) << c.nom;
+    }
+}
+
 TEST(ClientHttp, EchecsNommes)
 {
     ServeurHttpLocal serveur;
@@ -184,6 +249,13 @@ TEST(ClientHttp, CinqRedirectionsAuPlus)
 
     serveur.Redirection(QStringLiteral("/boucle"), QStringLiteral("/boucle"));
     EXPECT_EQ(Lire(serveur.Adresse(QStringLiteral("/boucle"))).issue, IssueHttp::Redirections);
+
+    // 305 names a proxy to go through, not the page: an error status, its Location never asked for.
+    serveur.Redirection(QStringLiteral("/mandataire"), QStringLiteral("/fin"), 305);
+    r = Lire(serveur.Adresse(QStringLiteral("/mandataire")));
+    EXPECT_EQ(r.issue, IssueHttp::StatutHttp);
+    EXPECT_EQ(r.statut, 305);
+    EXPECT_EQ(serveur.Demandes().constLast(), QStringLiteral("/mandataire"));
 }
 
 TEST(ClientHttp, HttpsAvecCertificatVérifié)
@@ -286,6 +358,131 @@ TEST(ClientHttp, AnnulerFermeChaqueTentative)
     EXPECT_EQ(client.Réponse().issue, IssueHttp::Annulée);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(client.findChildren<QAbstractSocket*>().isEmpty());
+}
+
+TEST(ClientHttp, PageLueDansSonPremierMio)
+{
+    ServeurHttpLocal serveur;
+    QByteArray grande(TailleMaxPageWeb + TailleMaxPageWeb / 2, 'a');
+    grande[TailleMaxPageWeb - 1] = 'z';
+    serveur.Page(QStringLiteral("/grande"), grande);
+    RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/grande")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_TRUE(r.tronquée);
+    ASSERT_EQ(r.corps.size(), TailleMaxPageWeb);
+    EXPECT_EQ(r.corps.back(), 'z');
+
+    serveur.Page(QStringLiteral("/juste"), grande.left(TailleMaxPageWeb));
+    r = Lire(serveur.Adresse(QStringLiteral("/juste")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_EQ(r.corps.size(), TailleMaxPageWeb);
+}
+
+TEST(ClientHttp, PageDErreurJamaisLueCommeUnePage)
+{
+    // Long enough to reach the cap: an error page cut there is still an error.
+    QByteArray longue(2 * TailleMaxPageWeb, ' ');
+    longue.replace(0, 40, "<!--mirabelle#1.00#01/04/2007#Mirabelle-->");
+    ServeurHttpLocal serveur;
+    for (const int statut : {404, 500}) {
+        serveur.Définir(QStringLiteral("/erreur"), {statut, {{"Content-Type", "text/html"}}, longue, false});
+        const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/erreur")));
+        EXPECT_EQ(r.issue, IssueHttp::StatutHttp) << statut;
+        EXPECT_EQ(r.statut, statut);
+        EXPECT_TRUE(r.corps.isEmpty()) << statut;
+    }
+}
+
+TEST(ClientHttp, FluxSansFinLuJusquAuPlafondPuisCoupe)
+{
+    ServeurSansFin serveur(ServeurSansFin::Débit::Flot);
+    ASSERT_TRUE(serveur.EnService());
+    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_TRUE(r.tronquée);
+    EXPECT_EQ(r.corps.size(), TailleMaxPageWeb);
+    // The connection is closed, not left to go on filling a buffer.
+    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
+}
+
+TEST(ClientHttp, BombeDecompresseeJusquAuPlafondPuisCoupee)
+{
+    // A gzip stream without end, each small chunk of it a MiB once decoded: the page stops at the
+    // cap as a long one does, and the connection is closed there.
+    ServeurSansFin serveur(ServeurSansFin::Débit::Flot, ServeurSansFin::SansFin::Bombe);
+    ASSERT_TRUE(serveur.EnService());
+    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+    EXPECT_EQ(r.issue, IssueHttp::Réussie);
+    EXPECT_TRUE(r.tronquée);
+    EXPECT_TRUE(r.corps == QByteArray(TailleMaxPageWeb, 'a'));
+    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
+}
+
+TEST(ClientHttp, EntetesSansFinRefusesAuDelaDeLeurBorne)
+{
+    // Header lines as fast as the connection takes them: refused past the bound, long before
+    // any time limit, and the connection closed.
+    ServeurSansFin serveur(ServeurSansFin::Débit::Flot, ServeurSansFin::SansFin::Entêtes);
+    ASSERT_TRUE(serveur.EnService());
+    const RéponseHttp r = Lire(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")), 60000);
+    EXPECT_EQ(r.issue, IssueHttp::Réseau);
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_TRUE(r.corps.isEmpty());
+    EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; }));
+}
+
+// A server that goes on sending, a little at a time, in each part of a fetch.
+struct CasSansFin {
+    const char* nom;
+    ServeurSansFin::SansFin quoi;
+    bool redirigé;   // reached through a redirect from another server
+};
+const CasSansFin CasGoutte[] = {
+    {"page sans fin", ServeurSansFin::SansFin::Corps, false},
+    {"en-têtes sans fin", ServeurSansFin::SansFin::Entêtes, false},
+    {"en-têtes sans fin après une redirection", ServeurSansFin::SansFin::Entêtes, true},
+};
+
+// The address to fetch for a case: the endless server's own, or a redirect to it.
+QString AdresseDuCas(const CasSansFin& c, const ServeurSansFin& sansFin, ServeurHttpLocal& relais)
+{
+    const QString cible = sansFin.Adresse(QStringLiteral("/jeux/listejeux.htm"));
+    if (!c.redirigé)
+        return cible;
+    relais.Redirection(QStringLiteral("/ancienne.htm"), cible);
+    return relais.Adresse(QStringLiteral("/ancienne.htm"));
+}
+
+TEST(ClientHttp, GoutteAGoutteArreteeParLaLimiteTotale)
+{
+    for (const CasSansFin& c : CasGoutte) {
+        ServeurSansFin serveur(ServeurSansFin::Débit::Goutte, c.quoi);
+        ServeurHttpLocal relais;
+        ASSERT_TRUE(serveur.EnService());
+        // Each piece comes well within the silence delay: only the overall limit can end the fetch.
+        // It leaves a loaded machine room to follow the redirect and reach the endless server.
+        const RéponseHttp r = Lire(AdresseDuCas(c, serveur, relais), 60000, 3000);
+        EXPECT_EQ(r.issue, IssueHttp::DélaiDépassé) << c.nom;
+        EXPECT_TRUE(r.corps.isEmpty()) << c.nom;
+        EXPECT_EQ(serveur.Demandes(), 1) << c.nom;
+        EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; })) << c.nom;
+        EXPECT_TRUE(AttendreQue([&relais] { return relais.ConnexionsOuvertes() == 0; })) << c.nom;
+    }
+}
+
+TEST(ClientHttp, AnnulerFermeLaConnexion)
+{
+    for (const CasSansFin& c : CasGoutte) {
+        ServeurSansFin serveur(ServeurSansFin::Débit::Goutte, c.quoi);
+        ServeurHttpLocal relais;
+        ClientHttp client;
+        client.Lancer(QUrl(AdresseDuCas(c, serveur, relais)), 60000, DélaiTotalLarge);
+        ASSERT_TRUE(AttendreQue([&serveur] { return serveur.OctetsEnvoyés() > 0; })) << c.nom;
+        client.Annuler();
+        EXPECT_EQ(client.Réponse().issue, IssueHttp::Annulée) << c.nom;
+        EXPECT_TRUE(AttendreQue([&serveur] { return serveur.Fermetures() == 1; })) << c.nom;
+        EXPECT_TRUE(AttendreQue([&relais] { return relais.ConnexionsOuvertes() == 0; })) << c.nom;
+    }
 }
 
 TEST(DecoderPageWeb, JeuDeCaracteres)

@@ -1,6 +1,9 @@
 // An HTTP answer read from its bytes, whole or in pieces as the network cuts them: the page it
-// brings, by length, by chunks or up to the close, and the answers refused, among them headers
-// past their bound and bodies past the cap.
+// brings, by length, by chunks or up to the close, compressed or not, and the answers refused,
+// among them headers past their bound, framing a client must not trust, compressed data corrupt
+// or cut short, and pages past the cap, decoded or not.
+#include "Compression.h"
+
 #include "platform/LecteurReponseHttp.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +67,19 @@ TEST(LecteurReponseHttp, ReponsesLuesOuRefusees)
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const QByteArray morceaux = ok + "Transfer-Encoding: chunked\r\n\r\n";
     const QByteArray page(TailleMaxPageWeb, 'p');
+    // What a compressed body is, framed by its length.
+    const auto compressée = [&ok](const QByteArray& codage, const QByteArray& données) {
+        return ok + "Content-Encoding: " + codage + "\r\nContent-Length: " + QByteArray::number(données.size())
+            + "\r\n\r\n" + données;
+    };
+    const QByteArray texte = "<html><!--mirabelle#1.00#01/04/2007#Mirabelle--></html>";
+    const QByteArray gzip = Compresser(texte, Compression::Gzip);
+    // Past the cap once decoded, from a few KiB: its first MiB ends on a mark.
+    QByteArray énorme = page + QByteArray(16 * TailleMaxPageWeb, 'b');
+    énorme[TailleMaxPageWeb - 1] = 'z';
+    const QByteArray bombe = Compresser(énorme, Compression::Gzip);
+    QByteArray sommeFausse = gzip;
+    sommeFausse[sommeFausse.size() - 6] ^= 1;   // in the CRC of the trailer
     const Cas cas[] = {
         {"longueur", ok + "Content-Type: text/html\r\nContent-Length: 5\r\n\r\nhello", false, État::Fini, 200, "hello",
          "text/html"},
@@ -114,6 +130,57 @@ TEST(LecteurReponseHttp, ReponsesLuesOuRefusees)
          ""},
         {"morceau plus long que sa taille", morceaux + "3\r\nabcd\r\n0\r\n\r\n", false, État::Invalide, 200, "abc"},
         {"morceaux coupés", morceaux + "5\r\nhel", true, État::Invalide, 200, "hel"},
+
+        // Framing that two readers could read two ways.
+        {"blanc avant les deux-points", ok + "Content-Length : 5\r\n\r\nhello", false, État::Invalide, 200, ""},
+        {"tabulation avant les deux-points", ok + "Content-Type\t: text/html\r\nContent-Length: 2\r\n\r\nok", false,
+         État::Invalide, 200, ""},
+        {"CR seul dans la ligne de statut", "HTTP/1.1 200 OK\rContent-Length: 2\r\n\r\nok", false, État::Invalide, 0,
+         ""},
+        {"CR seul dans un en-tête", ok + "X: a\rContent-Length: 5\r\n\r\nhello", false, État::Invalide, 200, ""},
+        {"CR doublé en fin d'en-tête", ok + "Content-Length: 2\r\r\n\r\nok", false, État::Invalide, 200, ""},
+        {"CR seul dans une annexe", morceaux + "2\r\nok\r\n0\r\nX: a\rb\r\n\r\n", false, État::Invalide, 200, "ok"},
+        {"morceaux dans une réponse HTTP/1.0",
+         "HTTP/1.0 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", true, État::Invalide, 200, ""},
+
+        // Compressed pages: the page is what they decode to.
+        {"gzip", compressée("gzip", gzip), false, État::Fini, 200, texte},
+        {"x-gzip en morceaux",
+         ok + "Content-Encoding: x-gzip\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray::number(gzip.size(), 16)
+             + "\r\n" + gzip + "\r\n0\r\n\r\n",
+         false, État::Fini, 200, texte},
+        {"deflate avec son en-tête zlib", compressée("Deflate", Compresser(texte, Compression::Zlib)), false,
+         État::Fini, 200, texte},
+        {"deflate brut jusqu'à la fermeture",
+         "HTTP/1.0 200 OK\r\nContent-Encoding: deflate\r\n\r\n" + Compresser(texte, Compression::DeflateBrut), true,
+         État::Fini, 200, texte},
+        {"codages empilés, en-têtes répétés, identity",
+         ok + "Content-Encoding: deflate\r\nContent-Encoding: identity, gzip\r\n\r\n"
+             + Compresser(Compresser(texte, Compression::Zlib), Compression::Gzip),
+         true, État::Fini, 200, texte},
+        {"membres gzip à la suite", compressée("gzip", gzip + Compresser("<p>suite</p>", Compression::Gzip)), false,
+         État::Fini, 200, texte + "<p>suite</p>"},
+        {"codage de transfert gzip", ok + "Transfer-Encoding: gzip\r\n\r\n" + gzip, true, État::Fini, 200, texte},
+        {"corps vide compressé", compressée("gzip", ""), false, État::Fini, 200, ""},
+        {"plafond juste, décodé", compressée("gzip", Compresser(page, Compression::Gzip)), false, État::Fini, 200,
+         page},
+        {"bombe arrêtée au plafond", compressée("gzip", bombe), false, État::Tronqué, 200,
+         énorme.first(TailleMaxPageWeb)},
+
+        {"codage inconnu", compressée("br", gzip), false, État::CodageInconnu, 200, ""},
+        {"codage inconnu derrière un connu", compressée("gzip, compress", gzip), false, État::CodageInconnu, 200, ""},
+        {"trois codages empilés", compressée("gzip, gzip, gzip", gzip), false, État::CodageInconnu, 200, ""},
+        {"pas du gzip", compressée("gzip", texte), false, État::Invalide, 200, ""},
+        {"somme de contrôle fausse", compressée("gzip", sommeFausse), false, État::Invalide, 200, texte},
+        {"données après la fin du flux", compressée("deflate", Compresser(texte, Compression::Zlib) + "x"), false,
+         État::Invalide, 200, texte},
+        {"gzip coupé avant sa fin, fermé", ok + "Content-Encoding: gzip\r\n\r\n" + gzip.chopped(8), true,
+         État::Invalide, 200, texte},
+        {"gzip coupé avant sa fin, par sa longueur", compressée("gzip", gzip.chopped(8)), false, État::Invalide, 200,
+         texte},
+        {"gzip coupé avant sa fin, en morceaux",
+         ok + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n3\r\n" + gzip.first(3) + "\r\n0\r\n\r\n",
+         false, État::Invalide, 200, ""},
     };
     for (const Cas& c : cas) {
         for (const qsizetype morceau : {c.réponse.size(), qsizetype(1), qsizetype(7), qsizetype(4096)}) {

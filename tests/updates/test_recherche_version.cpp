@@ -1,6 +1,7 @@
 // The Fichier command that reads the version page, played against a real HTTP server on
 // 127.0.0.1: the progress window, the merge, the Updates key and the reminder; and every failure
 // with its message, nothing merged and the registry as it was.
+#include "Compression.h"
 #include "Fixture.h"
 #include "ServeurHttpLocal.h"
 #include "ServeurSansFin.h"
@@ -289,6 +290,37 @@ TEST_F(RechercheVersion, JeuxDeCaractèresDeLaPage)
     ASSERT_TRUE(entrée(QStringLiteral("mirabelle")));
 }
 
+TEST_F(RechercheVersion, PageCompresséeLueCommeLaMême)
+{
+    // The development page, plain then as `gzip -n` sends it: the same entries, the same message,
+    // the same registry.
+    const QString dossier = QStringLiteral(VALDORINE_SOURCE_DIR "/tests/updates/pages/jeux/");
+    QFile simple(dossier + QStringLiteral("listejeux.htm"));
+    QFile compressée(dossier + QStringLiteral("listejeux.htm.gz"));
+    ASSERT_TRUE(simple.open(QIODevice::ReadOnly) && compressée.open(QIODevice::ReadOnly));
+    const QList<QPair<QByteArray, QByteArray>> codages = {{"identity", simple.readAll()},
+                                                          {"gzip", compressée.readAll()}};
+    QStringList textes;
+    QList<QMap<QString, QByteArray>> registres;
+    for (const auto& [codage, corps] : codages) {
+        TearDown();
+        SetUp();
+        serveur.Définir(QStringLiteral("/jeux/listejeux.htm"),
+                        {200, {{"Content-Type", "text/html"}, {"Content-Encoding", codage}}, corps, false});
+        adresse(serveur.Adresse(QStringLiteral("/jeux/listejeux.htm")));
+        RechercherMisesAJour(*etat, nullptr);
+        const TypeLogiciel* a = entrée(QStringLiteral("ardelis"));
+        ASSERT_TRUE(a) << codage.constData();
+        EXPECT_EQ(a->Titre, QStringLiteral("Ardélis, les départements de France")) << codage.constData();
+        EXPECT_EQ(a->VersionConnue, QStringLiteral("2.05")) << codage.constData();
+        ASSERT_EQ(messages.size(), 1) << codage.constData();
+        textes << messages[0].texte;
+        registres << registre();
+    }
+    EXPECT_EQ(textes[1], textes[0]);
+    EXPECT_EQ(registres[1], registres[0]);
+}
+
 TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
 {
     struct Cas {
@@ -354,6 +386,27 @@ TEST_F(RechercheVersion, EchecsSignalésSansRienChanger)
              return serveur.Adresse(QStringLiteral("/liste.txt"));
          },
          "le serveur n'a pas renvoyé une page web.", true},
+        {"une page dans un codage inconnu",
+         [this] {
+             serveur.Définir(QStringLiteral("/jeux/listejeux.htm"),
+                             {200,
+                              {{"Content-Type", "text/html"}, {"Content-Encoding", "br"}},
+                              "<html><!--mirabelle#1.00#01/04/2007#Mirabelle--></html>",
+                              false});
+             return serveur.Adresse(QStringLiteral("/jeux/listejeux.htm"));
+         },
+         "le serveur n'a pas renvoyé une page web.", true},
+        {"une page compressée coupée avant sa fin",
+         [this] {
+             serveur.Définir(
+                 QStringLiteral("/jeux/listejeux.htm"),
+                 {200,
+                  {{"Content-Type", "text/html"}, {"Content-Encoding", "gzip"}},
+                  Compresser("<html><!--mirabelle#1.00#01/04/2007#Mirabelle--></html>", Compression::Gzip).chopped(8),
+                  false});
+             return serveur.Adresse(QStringLiteral("/jeux/listejeux.htm"));
+         },
+         "la connexion avec le serveur a été interrompue.", true},
         {"redirections sans fin",
          [this] {
              serveur.Redirection(QStringLiteral("/boucle"), QStringLiteral("/boucle"));
