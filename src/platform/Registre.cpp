@@ -16,7 +16,7 @@ namespace Registre {
 
 // A line of a key: a text value we read, or any other line, kept byte for byte.
 struct Ligne {
-    QByteArray brut;   // as in the file, without its line feed
+    QByteArray brut;   // as in the file, without its line end
     QString nom;       // a value's name
     QString donnée;    // a value's text
     bool valeur = false;
@@ -131,6 +131,29 @@ bool LireValeur(const QString& ligne, QString& nom, QString& donnée)
 
 bool EstBlanche(const QByteArray& ligne) { return ligne.trimmed().isEmpty(); }
 
+const QByteArray MarqueUtf8 = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Editors indent with spaces or tabs: a line is read after them, and kept with them.
+QByteArrayView SansRetrait(QByteArrayView ligne)
+{
+    qsizetype i = 0;
+    while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t'))
+        ++i;
+    return ligne.sliced(i);
+}
+
+bool EstEntête(QByteArrayView ligne) { return SansRetrait(ligne).startsWith('['); }
+
+// UTF-16 and UTF-32 (with their byte order marks, or without them, where the NUL bytes of
+// their ASCII show) are not this format: read as UTF-8 they would hold no key, and the first
+// write would replace every other program's settings.
+bool EstTexteDuFormat(QByteArrayView texte)
+{
+    if (texte.startsWith("\xFF\xFE") || texte.startsWith("\xFE\xFF"))
+        return false;
+    return !texte.contains('\0');
+}
+
 // The names of a key path, as a split that skips empty names would count them.
 qsizetype NombreParties(QByteArrayView chemin)
 {
@@ -150,7 +173,7 @@ qsizetype NombreParties(QByteArrayView chemin)
 // Each key once, depth first, without recursion. A key with no line of its own and some subkey
 // is left out: the subkeys' paths make it again at the next read, and writing every level with
 // its whole path would make the text grow with the square of the depth.
-void Sérialiser(QByteArray& sortie, const Noeud& racine)
+void Sérialiser(QByteArray& sortie, const Noeud& racine, const QByteArray& fin)
 {
     struct Visite {
         const Noeud* clé;
@@ -168,12 +191,13 @@ void Sérialiser(QByteArray& sortie, const Noeud& racine)
         if (!v.clé->lignes.empty() || (v.clé->enfants.empty() && v.clé != &racine)) {
             sortie += '[';
             sortie += chemin;
-            sortie += "]\n";
+            sortie += ']';
+            sortie += fin;
             for (const Ligne& l : v.clé->lignes) {
                 sortie += l.brut;
-                sortie += '\n';
+                sortie += fin;
             }
-            sortie += '\n';
+            sortie += fin;
         }
         // Pushed last first, so that subkeys come out in the registry's order.
         for (auto it = v.clé->enfants.rbegin(); it != v.clé->enfants.rend(); ++it)
@@ -188,6 +212,10 @@ bool Enregistrer(Ruche ruche, const Contenu& contenu)
     // A file the reader would refuse would lose every setting at the next start: the old one stays.
     if (texte.size() > TailleMaxFichier) {
         qWarning() << "Registre trop grand pour être écrit :" << chemin << texte.size();
+        return false;
+    }
+    if (!EstTexteDuFormat(texte)) {   // a NUL in a value
+        qWarning() << "Registre non écrit, une valeur contient un caractère nul :" << chemin;
         return false;
     }
     return RemplacerFichier(chemin, texte, 0);   // under the lock: no other writer is at work
@@ -289,47 +317,65 @@ bool Contenu::Ecrire(const QStringList& parties, const QString& nom, const QStri
 
 QByteArray Contenu::Texte() const
 {
+    const QByteArray fin = crlf_ ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     QByteArray sortie;
+    if (marqueUtf8_)
+        sortie += MarqueUtf8;
     if (préambule_.empty())
-        sortie += "; Registre de la collection Calvenor\n";
+        sortie += "; Registre de la collection Calvenor" + fin;
     for (const QByteArray& l : préambule_)
-        sortie += l + '\n';
-    sortie += '\n';
-    Sérialiser(sortie, *racine_);
+        sortie += l + fin;
+    sortie += fin;
+    Sérialiser(sortie, *racine_, fin);
+    const QByteArray séparation = fin + fin;
     for (const QByteArray& l : étrangères_) {
         // Sections of their own, separated as ours are.
-        if (l.startsWith('[') && !sortie.endsWith("\n\n"))
-            sortie += '\n';
-        sortie += l + '\n';
+        if (EstEntête(l) && !sortie.endsWith(séparation))
+            sortie += fin;
+        sortie += l + fin;
     }
     return sortie;
 }
 
-Contenu Contenu::DepuisTexte(Ruche ruche, const QByteArray& texte)
+std::optional<Contenu> Contenu::DepuisTexte(Ruche ruche, const QByteArray& texte)
 {
+    if (!EstTexteDuFormat(texte))
+        return std::nullopt;
     Contenu c(ruche, true);
     Noeud* courante = nullptr;
     bool dansÉtrangère = false;
     qsizetype début = 0;
+    if (texte.startsWith(MarqueUtf8)) {
+        c.marqueUtf8_ = true;
+        début = MarqueUtf8.size();
+    }
+    // The style of the first line end is the file's.
+    const qsizetype premièreFin = texte.indexOf('\n', début);
+    c.crlf_ = premièreFin > début && texte[premièreFin - 1] == '\r';
     while (début < texte.size()) {
         qsizetype fin = texte.indexOf('\n', début);
         if (fin < 0)
             fin = texte.size();
-        const QByteArray brut = texte.mid(début, fin - début);
+        QByteArray brut = texte.mid(début, fin - début);
         début = fin + 1;
         if (EstBlanche(brut))
             continue;
-        QByteArray sansCr = brut;
-        if (sansCr.endsWith('\r'))
-            sansCr.chop(1);
-        if (sansCr.startsWith('[')) {
+        // Every CR before the line feed is the line end, whatever the style: a line that kept one
+        // would be written with two.
+        while (brut.endsWith('\r'))
+            brut.chop(1);
+        const QByteArrayView ligne = SansRetrait(brut);
+        // A line that is not UTF-8 is another program's (another code page): never ours to decode,
+        // since two of its keys or values could decode to the same text.
+        const bool utf8 = brut.isValidUtf8();
+        if (ligne.startsWith('[')) {
             courante = nullptr;
             dansÉtrangère = true;
-            const qsizetype fermante = sansCr.lastIndexOf(']');
-            const QByteArrayView chemin = fermante >= 1 ? QByteArrayView(sansCr).sliced(1, fermante - 1) : QByteArrayView();
+            const qsizetype fermante = ligne.lastIndexOf(']');
+            const QByteArrayView chemin = fermante >= 1 ? ligne.sliced(1, fermante - 1) : QByteArrayView();
             // A deeper key is no key of ours: its section is kept as it stands, like another hive's.
             QStringList parties;
-            if (NombreParties(chemin) <= ProfondeurMaxClé + 1)
+            if (utf8 && NombreParties(chemin) <= ProfondeurMaxClé + 1)
                 parties = QString::fromUtf8(chemin).split(u'\\', Qt::SkipEmptyParts);
             if (!parties.isEmpty() && parties.takeFirst().compare(NomRuche(ruche), Qt::CaseInsensitive) == 0) {
                 courante = c.racine_.get();
@@ -351,7 +397,7 @@ Contenu Contenu::DepuisTexte(Ruche ruche, const QByteArray& texte)
             continue;
         }
         Ligne l{brut, {}, {}, false};
-        if (!sansCr.startsWith(';') && LireValeur(QString::fromUtf8(sansCr), l.nom, l.donnée)) {
+        if (utf8 && !ligne.startsWith(';') && LireValeur(QString::fromUtf8(ligne), l.nom, l.donnée)) {
             l.valeur = true;
             const QString plié = l.nom.toCaseFolded();
             const auto it = courante->valeurs.constFind(plié);
@@ -422,7 +468,12 @@ std::shared_ptr<const Contenu> Charger(Ruche ruche)
     static std::shared_ptr<const Contenu> dernier;
     QMutexLocker verrou(&garde);
     if (!dernier || texteLu != *texte) {
-        dernier = std::make_shared<const Contenu>(Contenu::DepuisTexte(ruche, *texte));
+        std::optional<Contenu> lu = Contenu::DepuisTexte(ruche, *texte);
+        if (!lu) {
+            qWarning() << "Registre refusé (UTF-16, UTF-32 ou octet nul) :" << CheminFichier(ruche);
+            return nullptr;
+        }
+        dernier = std::make_shared<const Contenu>(std::move(*lu));
         texteLu = *texte;
     }
     return dernier;
@@ -443,10 +494,14 @@ bool Modifier(Ruche ruche, const std::function<bool(Contenu&)>& modifier)
     const std::optional<QByteArray> texte = LireTexte(ruche);
     if (!texte)
         return false;
-    Contenu contenu = Contenu::DepuisTexte(ruche, *texte);
-    if (!modifier(contenu))
+    std::optional<Contenu> contenu = Contenu::DepuisTexte(ruche, *texte);
+    if (!contenu) {   // another program's file, never to be rewritten
+        qWarning() << "Registre refusé (UTF-16, UTF-32 ou octet nul) :" << CheminFichier(ruche);
         return false;
-    return !contenu.Modifié() || Enregistrer(ruche, contenu);
+    }
+    if (!modifier(*contenu))
+        return false;
+    return !contenu->Modifié() || Enregistrer(ruche, *contenu);
 }
 
 bool Existe(Ruche ruche, const QStringList& parties)

@@ -5,7 +5,11 @@
 // replaces it by renaming a complete copy over it), and every change is a locked
 // read-modify-write. Lines that are not ours to understand (other value types, comments) stay
 // as they are in their keys. Key and value names compare case-insensitively. Only
-// HKEY_CURRENT_USER holds keys; the other hives read as missing.
+// HKEY_CURRENT_USER holds keys; the other hives read as missing. Editors and other programs
+// leave UTF-8 with or without a byte order mark, CR LF or LF line ends and indented lines: all
+// are read, and the file is written back in the style it was read in. A line that is not UTF-8
+// is kept byte for byte but holds nothing of ours; a file in UTF-16 or UTF-32, or holding NUL
+// bytes, is no text of this format: it is refused as an unreadable file is.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -54,22 +58,27 @@ public:
     bool Ecrire(const QStringList& parties, const QString& nom, const QString& valeur);
     bool Modifié() const { return modifié_; }
 
-    // The file's text, and the hive read back from it.
+    // The file's text, and the hive read back from it: nothing for bytes that are not text of
+    // this format.
     QByteArray Texte() const;
-    static Contenu DepuisTexte(Ruche ruche, const QByteArray& texte);
+    static std::optional<Contenu> DepuisTexte(Ruche ruche, const QByteArray& texte);
 
 private:
     Ruche ruche_;
     bool présente_;
     bool modifié_ = false;
+    bool marqueUtf8_ = false;   // the file began with a UTF-8 byte order mark
+    bool crlf_ = false;         // its lines end with CR LF
     std::unique_ptr<Noeud> racine_;
     std::vector<QByteArray> préambule_;    // the lines before the first key
     std::vector<QByteArray> étrangères_;   // sections of other hives or unreadable headers, as they stand
+    // Lines are held without their line end: the file has one style, written again at each line.
 };
 
 // The hive as stored now, read once; a missing file is an empty hive. Null when the file
-// cannot be read (no access, not a regular file, larger than TailleMaxFichier). The file is read
-// at every call; it is parsed again only when its bytes changed since the last call.
+// cannot be read (no access, not a regular file, larger than TailleMaxFichier, not text of this
+// format). The file is read at every call; it is parsed again only when its bytes changed since
+// the last call.
 std::shared_ptr<const Contenu> Charger(Ruche ruche);
 // A locked read-modify-write of the hive: `modifier` works on the hive as stored, and the file
 // is replaced only when it returns true and changed something. False when the hive cannot be

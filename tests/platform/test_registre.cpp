@@ -17,6 +17,8 @@
 #include <chrono>
 #include <csignal>
 #include <future>
+#include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -157,7 +159,8 @@ TEST_F(TestRegistre, LignesInconnuesIgnorées)
 }
 
 // Lines that are not text values of ours (other value types, comments, other hives, bytes that
-// are not UTF-8, CR LF ends) stay byte for byte in their keys when the file is rewritten.
+// are not UTF-8) stay byte for byte in their keys when the file is rewritten, with the file's
+// line end (CR LF here, as its first line says).
 TEST_F(TestRegistre, LignesEtrangèresGardéesOctetPourOctet)
 {
     const QByteArray avant = "; fichier d'un autre outil\r\n"
@@ -188,11 +191,14 @@ TEST_F(TestRegistre, LignesEtrangèresGardéesOctetPourOctet)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray après = f.readAll();
     // Each key's lines, in order, as the file now holds them.
+    EXPECT_EQ(après.count("\r\n"), après.count('\n')) << "one line-end style";
     auto section = [&après](const QByteArray& entête) {
         const qsizetype début = après.indexOf(entête + "]");
         if (début < 0)
             return QByteArrayList();
         QByteArrayList lignes = après.mid(début).split('\n');
+        for (QByteArray& l : lignes)
+            l.chop(1);   // its CR
         lignes.removeFirst();
         QByteArrayList r;
         for (const QByteArray& l : lignes) {
@@ -204,7 +210,7 @@ TEST_F(TestRegistre, LignesEtrangèresGardéesOctetPourOctet)
         return r;
     };
     EXPECT_EQ(section("[HKEY_CURRENT_USER\\Software\\Calvenor\\torvane"),
-              (QByteArrayList{"\"compteur\"=dword:0000002a\r", "\"joueur\"=\"Paul\"", "\"blob\"=hex:01,02,ff",
+              (QByteArrayList{"\"compteur\"=dword:0000002a", "\"joueur\"=\"Paul\"", "\"blob\"=hex:01,02,ff",
                               "\"latin1\"=\"caf\xe9\"", "; une remarque", "\"espacée\" = \"x\""}));
     EXPECT_EQ(section("[HKEY_CURRENT_USER\\Software\\Calvenor\\Updates"),
               (QByteArrayList{"@=hex(2):41,00", "\"Torvane\"=\"1.03\"", "\"Autre\"=\"2.00\""}));
@@ -225,6 +231,189 @@ TEST_F(TestRegistre, LignesEtrangèresGardéesOctetPourOctet)
     QFile h(fichierRuche());
     ASSERT_TRUE(h.open(QIODevice::ReadOnly));
     EXPECT_EQ(h.readAll(), encore);
+}
+
+// Files as editors and other programs leave them, then one write of ours (the program's key made
+// and a value set, as start-up does): what is read, and which bytes are kept. The other
+// programs' lines stay byte for byte in their sections, the file keeps one line-end style (the
+// one of its first line) and its byte order mark; a file that is not UTF-8 text of this format
+// reads as unreadable and is never rewritten.
+TEST_F(TestRegistre, FichiersLaissésParDesEditeursEtDAutresProgrammes)
+{
+    const QByteArray marque = "\xEF\xBB\xBF";
+    const QByteArray torvane = "[HKEY_CURRENT_USER\\Software\\Calvenor\\torvane]";
+    const QByteArray virelune = "[HKEY_CURRENT_USER\\Software\\Calvenor\\virelune]";
+    const QStringList cléTorvane{"Software", "Calvenor", "torvane"};
+    const QStringList cléVirelune{"Software", "Calvenor", "virelune"};
+    auto utf16 = [](const QByteArray& marqueUtf16, bool grosBoutiste) {
+        QByteArray r = marqueUtf16;
+        for (const QChar c :
+             QString::fromUtf8("[HKEY_CURRENT_USER\\Software\\Calvenor\\torvane]\r\n\"joueur\"=\"Zoé\"\r\n")) {
+            const char haut = static_cast<char>(c.unicode() >> 8), bas = static_cast<char>(c.unicode() & 0xff);
+            r += grosBoutiste ? QByteArray{haut, bas} : QByteArray{bas, haut};
+        }
+        return r;
+    };
+    struct Lu {
+        QStringList clé;
+        QString nom;
+        std::optional<QString> valeur;
+    };
+    struct Gardée {
+        QByteArray entête;   // the section's header line, without blanks and line end
+        QByteArray ligne;    // a line of it, without its line end
+    };
+    struct Cas {
+        const char* quoi;
+        QByteArray avant;    // null: no file yet
+        bool refusé;         // read as unreadable, never written
+        bool crlf, marque;   // the file's line ends, its byte order mark
+        std::vector<Lu> lus;
+        std::vector<Gardée> gardées;
+        QByteArrayList absents;   // bytes the rewritten file must not hold
+    };
+    const Cas cas[] = {
+        {"no file yet: LF, no mark", QByteArray(), false, false, false, {{cléTorvane, "langue", "1"}}, {}, {}},
+        {"byte order mark before the first key",
+         marque + torvane + "\n\"joueur\"=\"Anne\"\n",
+         false,
+         false,
+         true,
+         {{cléTorvane, "joueur", "Anne"}, {cléTorvane, "langue", "1"}},
+         {{torvane, "\"joueur\"=\"Anne\""}},
+         {}},
+        {"editor of CR LF files with a mark",
+         marque + "; réglages\r\n" + torvane + "\r\n\"joueur\"=\"Anne\"\r\n\"compteur\"=dword:0000002a\r\n",
+         false,
+         true,
+         true,
+         {{cléTorvane, "joueur", "Anne"}, {cléTorvane, "langue", "1"}},
+         {{torvane, "\"compteur\"=dword:0000002a"}},
+         {}},
+        {"LF file with a CR LF line (the first line end decides)",
+         torvane + "\n\"joueur\"=\"Anne\"\r\n" + virelune + "\r\n\"joueur\"=\"Zoé\"\r\r\n",
+         false,
+         false,
+         false,
+         {{cléTorvane, "joueur", "Anne"}, {cléVirelune, "joueur", "Zoé"}},
+         {{torvane, "\"joueur\"=\"Anne\""}, {virelune, "\"joueur\"=\"Zoé\""}},
+         {}},
+        {"indented key of another program, indented values",
+         torvane + "\n  \"langue\"=\"3\"\n\n  " + virelune + "\n\t\"joueur\"=\"Zoé\"\n \t@=\"défaut\"\n",
+         false,
+         false,
+         false,
+         {{cléTorvane, "langue", "1"},
+          {cléTorvane, "joueur", std::nullopt},
+          {cléVirelune, "joueur", "Zoé"},
+          {cléVirelune, "", "défaut"}},
+         {{virelune, "\t\"joueur\"=\"Zoé\""}, {virelune, " \t@=\"défaut\""}},
+         {"\"langue\"=\"3\""}},
+        {"keys and values in Windows-1252",
+         "[HKEY_CURRENT_USER\\Software\\Caf\xe9]\n\"a\"=\"1\"\n[HKEY_CURRENT_USER\\Software\\Caf\xe8]\n\"a\"=\"2\"\n"
+             + torvane + "\n\"joueur\"=\"Zo\xe9\"\n\"version\"=\"1.03\"\n",
+         false,
+         false,
+         false,
+         {{cléTorvane, "joueur", std::nullopt},
+          {cléTorvane, "version", "1.03"},
+          {{"Software", QString::fromUtf8("Caf\uFFFD")}, "a", std::nullopt}},
+         {{"[HKEY_CURRENT_USER\\Software\\Caf\xe9]", "\"a\"=\"1\""},
+          {"[HKEY_CURRENT_USER\\Software\\Caf\xe8]", "\"a\"=\"2\""},
+          {torvane, "\"joueur\"=\"Zo\xe9\""}},
+         {"\xEF\xBF\xBD"}},
+        {"UTF-16, little end first", utf16("\xFF\xFE", false), true, false, false, {}, {}, {}},
+        {"UTF-16, big end first", utf16("\xFE\xFF", true), true, false, false, {}, {}, {}},
+        {"UTF-16 without its mark", utf16({}, false), true, false, false, {}, {}, {}},
+        {"UTF-32, little end first", QByteArray("\xFF\xFE\0\0[\0\0\0", 8), true, false, false, {}, {}, {}},
+        {"a NUL byte in UTF-8 text",
+         torvane + "\n\"joueur\"=\"Zo" + QByteArray(1, '\0') + "\"\n",
+         true,
+         false,
+         false,
+         {},
+         {},
+         {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QFile::remove(fichierRuche());
+        if (!c.avant.isNull()) {
+            QFile f(fichierRuche());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(c.avant), c.avant.size());
+        }
+        const bool écrit = Registre::Modifier(Ruche::CurrentUser, [&](Registre::Contenu& contenu) {
+            return contenu.Créer(cléTorvane) && contenu.Ecrire(cléTorvane, "langue", "1");
+        });
+        QFile f(fichierRuche());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray après = f.readAll();
+        if (c.refusé) {
+            EXPECT_FALSE(écrit);
+            EXPECT_EQ(après, c.avant) << "never written over";
+            EXPECT_FALSE(Registre::Charger(Ruche::CurrentUser));
+            EXPECT_FALSE(Registre::Existe(Ruche::CurrentUser, {}));
+            continue;
+        }
+        EXPECT_TRUE(écrit);
+        EXPECT_EQ(après.startsWith(marque), c.marque);
+        EXPECT_EQ(après.count("\r\n"), c.crlf ? après.count('\n') : 0) << "one line-end style";
+        for (const Lu& l : c.lus)
+            EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, l.clé, l.nom), l.valeur)
+                << l.clé.join('\\').toStdString() << " " << l.nom.toStdString();
+        for (const QByteArray& a : c.absents)
+            EXPECT_FALSE(après.contains(a)) << a.toStdString();
+        // The sections as the file now holds them: each header once, each line in its section.
+        std::map<QByteArray, QByteArrayList> sections;
+        QByteArray entête;
+        for (QByteArray ligne : (après.startsWith(marque) ? après.mid(marque.size()) : après).split('\n')) {
+            if (ligne.endsWith('\r'))
+                ligne.chop(1);
+            if (ligne.trimmed().startsWith('[')) {
+                entête = ligne.trimmed();
+                EXPECT_FALSE(sections.count(entête)) << "a second section for " << entête.toStdString();
+            }
+            sections[entête] << ligne;
+        }
+        EXPECT_TRUE(sections.count(torvane));
+        for (const Gardée& g : c.gardées)
+            EXPECT_TRUE(sections[g.entête].contains(g.ligne)) << g.entête.toStdString() << " " << g.ligne.toStdString();
+    }
+}
+
+// A key holding values and subkeys (the series' key: its date, one key per program) is written
+// whole at each rewrite, and so is the hive itself when it holds a value; a key that holds
+// nothing and has subkeys comes back from their paths.
+TEST_F(TestRegistre, CléAvecValeursEtSousClésRéécrite)
+{
+    const QStringList série{"Software", "Calvenor"};
+    const QStringList torvane = QStringList(série) << "torvane";
+    const QStringList virelune = QStringList(série) << "virelune";
+    ASSERT_TRUE(Registre::Modifier(Ruche::CurrentUser, [&](Registre::Contenu& c) {
+        return c.Créer(torvane) && c.Créer(virelune) && c.Ecrire(série, "date", "13/12/2026")
+            && c.Ecrire(torvane, "joueur", "Anne") && c.Ecrire(virelune, "joueur", "Zoé") && c.Ecrire({}, "", "ruche");
+    }));
+    // Rewritten by a change elsewhere, then read afresh.
+    ASSERT_TRUE(Registre::Ecrire(Ruche::CurrentUser, virelune, "langue", "2"));
+    const QByteArray texte = [this] {
+        QFile f(fichierRuche());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const auto lu = Registre::Contenu::DepuisTexte(Ruche::CurrentUser, texte);
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->Lire(série, "date"), QStringLiteral("13/12/2026"));
+    EXPECT_EQ(lu->SousClés(série), (QStringList{"torvane", "virelune"}));
+    EXPECT_EQ(lu->Lire(torvane, "joueur"), QStringLiteral("Anne"));
+    EXPECT_EQ(lu->Lire(virelune, "joueur"), QStringLiteral("Zoé"));
+    EXPECT_EQ(lu->Lire(virelune, "langue"), QStringLiteral("2"));
+    EXPECT_EQ(lu->Lire({}, ""), QStringLiteral("ruche"));
+    EXPECT_EQ(lu->SousClés({"Software"}), QStringList{"Calvenor"});
+    EXPECT_EQ(lu->NombreValeurs({"Software"}), 0);
+    // The series' key comes before its subkeys, as the registry lists them.
+    EXPECT_LT(texte.indexOf("[HKEY_CURRENT_USER\\Software\\Calvenor]\n\"date\"=\"13/12/2026\"\n"),
+              texte.indexOf("[HKEY_CURRENT_USER\\Software\\Calvenor\\torvane]\n"));
+    EXPECT_GE(texte.indexOf("[HKEY_CURRENT_USER\\Software\\Calvenor]\n"), 0);
 }
 
 // A file that is not a regular file, or one far larger than any registry of the series, is not
@@ -290,6 +479,18 @@ TEST_F(TestRegistre, FichierTropGrandJamaisEcrit)
     EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor"}, "date"), QStringLiteral("13/12/2026"));
 }
 
+// A value holding a NUL would make a file that the reader refuses, and every setting would be
+// lost at the next start: the write fails and the old file stays.
+TEST_F(TestRegistre, ValeurAvecCaractèreNulJamaisEcrite)
+{
+    ASSERT_TRUE(Registre::Créer(Ruche::CurrentUser, {"Software", "Calvenor"}));
+    ASSERT_TRUE(Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, "date", "13/12/2026"));
+    const QString avant = contenu();
+    EXPECT_FALSE(Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, "nul", QString(QChar(0))));
+    EXPECT_EQ(contenu(), avant);
+    EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, {"Software", "Calvenor"}, "date"), QStringLiteral("13/12/2026"));
+}
+
 // Another program's very deep key: each key is written once, so the file stays the size it was
 // instead of growing with the square of the depth; a key deeper than the host system allows
 // holds nothing of ours, and its section is kept as it stands.
@@ -304,12 +505,14 @@ TEST_F(TestRegistre, CléTrèsProfondeGardéeSansEnfler)
     const struct {
         int profondeur;
         bool estUneClé;
-    } cas[] = {{Registre::ProfondeurMaxClé, true}, {Registre::ProfondeurMaxClé + 1, false}, {40000, false}, {1000000, false}};
+    } cas[] = {
+        {Registre::ProfondeurMaxClé, true}, {Registre::ProfondeurMaxClé + 1, false}, {40000, false}, {1000000, false}};
     const QStringList torvane{"Software", "Calvenor", "torvane"};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.profondeur);
         const QByteArray entête = "[" + chaîne(c.profondeur) + "]";
-        const QByteArray avant = "[HKEY_CURRENT_USER\\Software\\Autre]\n\"réglage\"=\"gardé\"\n\n" + entête + "\n\"x\"=\"1\"\n";
+        const QByteArray avant =
+            "[HKEY_CURRENT_USER\\Software\\Autre]\n\"réglage\"=\"gardé\"\n\n" + entête + "\n\"x\"=\"1\"\n";
         {
             QFile f(fichierRuche());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -327,7 +530,8 @@ TEST_F(TestRegistre, CléTrèsProfondeGardéeSansEnfler)
         EXPECT_TRUE(après.contains(entête + "\n\"x\"=\"1\"\n"));
         const QStringList profonde(std::min(c.profondeur, 1000), QStringLiteral("a"));
         if (c.profondeur <= 1000) {
-            EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, profonde, "x"), c.estUneClé ? std::optional(QStringLiteral("1")) : std::nullopt);
+            EXPECT_EQ(Registre::Lire(Ruche::CurrentUser, profonde, "x"),
+                      c.estUneClé ? std::optional(QStringLiteral("1")) : std::nullopt);
             EXPECT_EQ(Registre::Créer(Ruche::CurrentUser, profonde), c.estUneClé);
         }
     }
@@ -604,8 +808,8 @@ TEST_F(TestRegistre, EcritureQuiEchoueLaisseLeFichier)
         ASSERT_TRUE(limite.Posée());
         écrit = Registre::Ecrire(Ruche::CurrentUser, {"Software", "Calvenor"}, "long", QString(400, u'x'));
         // The helper that callers use says it too.
-        résultat = EcrireValeurRegistre(QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor"),
-                                        QStringLiteral("long"), QString(400, u'x'));
+        résultat = EcrireValeurRegistre(QStringLiteral("HKEY_CURRENT_USER\\Software\\Calvenor"), QStringLiteral("long"),
+                                        QString(400, u'x'));
     }
     EXPECT_FALSE(écrit);
     EXPECT_EQ(résultat, -2);

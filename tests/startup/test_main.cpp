@@ -5,6 +5,8 @@
 #include "data/AccesRegistre.h"
 #include "data/Chemins.h"
 #include "data/FichierLancement.h"
+#include "data/RegistreBloque.h"
+#include "data/ReglagesJoueur.h"
 #include "data/Textes.h"
 #include "engine/Classement.h"
 #include "mainwindow/EcranPrincipal.h"
@@ -17,7 +19,6 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QPointer>
-
 
 namespace {
 
@@ -202,4 +203,40 @@ TEST_F(Démarrage, LimiteDeTailleDeFichierNArrêtePasLeProgramme)
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_EQ(fichier.readAll(), avant);
     EXPECT_TRUE(fenêtre->isVisible());
+}
+
+// A registry that an editor saved in UTF-16 is no text of this format: the program starts on
+// the first-run settings in memory, as with a registry it cannot create, a choice of the player
+// is told as not kept, and the file (the other programs' settings) is never written over.
+TEST_F(Démarrage, RegistreEnUtf16JamaisRéécrit)
+{
+    ASSERT_TRUE(copierFichierLivré(QStringLiteral("torvane.pts"), QStringLiteral("torvane.pts")));
+    QByteArray avant = "\xFF\xFE";
+    for (const QChar c :
+         QStringLiteral("[HKEY_CURRENT_USER\\Software\\Calvenor\\torvane]\r\n\"version\"=\"Version 1.03 "
+                        "du 21/06/2006\"\r\n\"joueur\"=\"Zoé\"\r\n\"langue\"=\"2\"\r\n"))
+        avant += QByteArray{static_cast<char>(c.unicode() & 0xff), static_cast<char>(c.unicode() >> 8)};
+    {
+        QFile f(RegistreBloqué::FichierRuche());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(avant), avant.size());
+    }
+
+    fenêtre = Main(*etat, dossierProgramme);
+    ASSERT_FALSE(fenêtre.isNull());
+    fenêtre->activateWindow();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(RegistreBloqué::Contenu(), avant);
+    EXPECT_EQ(etat->Langue, 1);
+    EXPECT_TRUE(etat->Joueur.isEmpty());
+    EXPECT_EQ(etat->RépertoireSauvegarde, dossierProgramme + QStringLiteral("/"));
+    for (const MessageAffiché& m : messages)
+        EXPECT_NE(m.titre, QStringLiteral("Publicité gratuite...")) << "no first run of the registry";
+
+    messages.clear();
+    EXPECT_FALSE(EnregistrerRéglagesJoueur(*etat, {{QStringLiteral("joueur"), QStringLiteral("Paul")}}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, TexteRéglageNonEnregistré);
+    EXPECT_EQ(RegistreBloqué::Contenu(), avant);
 }
