@@ -6,11 +6,11 @@
 #include "data/Chemins.h"
 #include "data/FichierLancement.h"
 #include "data/RegistreBloque.h"
-#include "data/ReglagesJoueur.h"
 #include "data/Textes.h"
 #include "engine/Classement.h"
 #include "mainwindow/EcranPrincipal.h"
 #include "platform/Modal.h"
+#include "setup/ReglagesJoueur.h"
 #include "startup/Main.h"
 #include "startup/Patience.h"
 #include "startup/Reglages.h"
@@ -237,6 +237,6 @@ TEST_F(Démarrage, RegistreEnUtf16JamaisRéécrit)
     messages.clear();
     EXPECT_FALSE(EnregistrerRéglagesJoueur(*etat, {{QStringLiteral("joueur"), QStringLiteral("Paul")}}));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].texte, TexteRéglageNonEnregistré);
+    EXPECT_EQ(messages[0].texte, TexteRéglageNonEnregistré());
     EXPECT_EQ(RegistreBloqué::Contenu(), avant);
 }
