@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
         fuzz::Exiger(entrée.Nom.size() <= LongueurMaxChampVersion && entrée.Version.size() <= LongueurMaxChampVersion
                      && entrée.Titre.size() <= LongueurMaxChampVersion && entrée.Date.isValid()
                      && !entrée.Nom.trimmed().isEmpty() && !entrée.Version.trimmed().isEmpty()
-                     && !entrée.Titre.trimmed().isEmpty());
+                     && !entrée.Titre.trimmed().isEmpty() && !entrée.Nom.contains(QChar(u'\0'))
+                     && !entrée.Version.contains(QChar(u'\0')));
 
     // As start-up leaves the list, then the check's merge, registry included.
     std::unique_ptr<Etat> e = fuzz::NouvelEtat();

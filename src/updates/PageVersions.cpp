@@ -87,7 +87,10 @@ QVector<EntréeVersion> LireEntréesVersions(const QString& page)
         const QString titre = ExtraireChamp(texte, 4);
         const bool mesuré = nom.size() <= LongueurMaxChampVersion && version.size() <= LongueurMaxChampVersion
             && date.size() <= LongueurMaxChampVersion && titre.size() <= LongueurMaxChampVersion;
-        if (mesuré && Renseigné(nom) && Renseigné(version) && Renseigné(titre)) {
+        // No name or version holds a NUL, and the settings file could not keep one: such an entry
+        // would make the whole list's write fail.
+        const bool sansNul = !(nom + version + titre).contains(QChar(u'\0'));
+        if (mesuré && sansNul && Renseigné(nom) && Renseigné(version) && Renseigné(titre)) {
             const QDate d = DateDepuisTexte(date);
             if (d.isValid())
                 entrées.push_back(EntréeVersion{nom, version, d, titre});

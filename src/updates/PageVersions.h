@@ -50,8 +50,9 @@ QString AdresseMontrée(const QString& texte);
 // body holds no NUL byte.
 bool EstPageHtml(const QByteArray& typeContenu, const QByteArray& corps);
 
-// The accepted entries of the page, in page order. An opener at the very first character is not
-// seen, an opener without a closer ends the scan; at most NbMaxEntréesPageVersions are returned.
+// The accepted entries of the page (fields within their length, none holding a NUL), in page order. An opener at the
+// very first character is not seen, an opener without a closer ends the scan; at most NbMaxEntréesPageVersions are
+// returned.
 QVector<EntréeVersion> LireEntréesVersions(const QString& page);
 
 // Found by its exact key: the title always, the date when later, the version when greater, each

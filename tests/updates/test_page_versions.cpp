@@ -67,6 +67,15 @@ TEST(LireEntréesVersions, ChampsDémesurésEtNombreDEntrées)
     EXPECT_TRUE(LireEntréesVersions(page(QStringLiteral("a"), long201, QStringLiteral("T"))).isEmpty());
     EXPECT_TRUE(LireEntréesVersions(page(QStringLiteral("a"), QStringLiteral("1"), long201)).isEmpty());
     EXPECT_TRUE(LireEntréesVersions(QStringLiteral(" <!--a#1#") + long201 + QStringLiteral("#T-->")).isEmpty());
+    // A NUL in a field: the entry is left out, the others are read.
+    const QString nul(1, QChar(u'\0'));
+    const QVector<EntréeVersion> sansNul =
+        LireEntréesVersions(page(QStringLiteral("a") + nul, QStringLiteral("1"), QStringLiteral("T"))
+                            + page(QStringLiteral("b"), QStringLiteral("1") + nul, QStringLiteral("T"))
+                            + page(QStringLiteral("c"), QStringLiteral("1"), nul + QStringLiteral("T"))
+                            + page(QStringLiteral("d"), QStringLiteral("1"), QStringLiteral("T")));
+    ASSERT_EQ(sansNul.size(), 1);
+    EXPECT_EQ(sansNul[0].Nom, QStringLiteral("d"));
 
     QString beaucoup;
     for (int i = 0; i < 1200; ++i)
