@@ -8,21 +8,29 @@
 
 enum class Compression { Gzip, Zlib, DeflateBrut };
 
+// The whole page through one deflate call, with room for all it makes; `fait`: what deflate said.
+inline QByteArray Comprimer(z_stream& flux, const QByteArray& page, int vidage, int& fait)
+{
+    QByteArray sortie(static_cast<qsizetype>(deflateBound(&flux, static_cast<uLong>(page.size()))) + 64, '\0');
+    flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(page.constData()));
+    flux.avail_in = static_cast<uInt>(page.size());
+    flux.next_out = reinterpret_cast<Bytef*>(sortie.data());
+    flux.avail_out = static_cast<uInt>(sortie.size());
+    fait = deflate(&flux, vidage);
+    sortie.truncate(sortie.size() - static_cast<qsizetype>(flux.avail_out));
+    return sortie;
+}
+
 inline QByteArray Compresser(const QByteArray& page, Compression c, int niveau = Z_BEST_COMPRESSION)
 {
     const int bits = c == Compression::Gzip ? 16 + MAX_WBITS : c == Compression::Zlib ? MAX_WBITS : -MAX_WBITS;
     z_stream flux{};
     if (deflateInit2(&flux, niveau, Z_DEFLATED, bits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return {};
-    QByteArray sortie(static_cast<qsizetype>(deflateBound(&flux, static_cast<uLong>(page.size()))), '\0');
-    flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(page.constData()));
-    flux.avail_in = static_cast<uInt>(page.size());
-    flux.next_out = reinterpret_cast<Bytef*>(sortie.data());
-    flux.avail_out = static_cast<uInt>(sortie.size());
-    const int r = deflate(&flux, Z_FINISH);
-    sortie.truncate(static_cast<qsizetype>(flux.total_out));
+    int fait = Z_OK;
+    const QByteArray sortie = Comprimer(flux, page, Z_FINISH, fait);
     deflateEnd(&flux);
-    return r == Z_STREAM_END ? sortie : QByteArray();
+    return fait == Z_STREAM_END ? sortie : QByteArray();
 }
 
 // A gzip stream that never ends: its start, then a part that may follow it and itself for ever.
@@ -34,18 +42,9 @@ inline std::pair<QByteArray, QByteArray> GzipSansFin(qsizetype taille = 1024 * 1
     if (deflateInit2(&flux, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return {};
     // A full flush ends each part on a byte, its history forgotten: the next part needs none of it.
-    const auto partie = [&flux, &page] {
-        QByteArray sortie(static_cast<qsizetype>(deflateBound(&flux, static_cast<uLong>(page.size()))) + 64, '\0');
-        flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(page.constData()));
-        flux.avail_in = static_cast<uInt>(page.size());
-        flux.next_out = reinterpret_cast<Bytef*>(sortie.data());
-        flux.avail_out = static_cast<uInt>(sortie.size());
-        deflate(&flux, Z_FULL_FLUSH);
-        sortie.truncate(sortie.size() - static_cast<qsizetype>(flux.avail_out));
-        return sortie;
-    };
-    const QByteArray début = partie();
-    const QByteArray suite = partie();
+    int fait = Z_OK;
+    const QByteArray début = Comprimer(flux, page, Z_FULL_FLUSH, fait);
+    const QByteArray suite = Comprimer(flux, page, Z_FULL_FLUSH, fait);
     deflateEnd(&flux);
     return {début, suite};
 }

@@ -30,7 +30,7 @@ public:
     DécodeurContenuHttp& operator=(DécodeurContenuHttp&&) noexcept;
 
     bool Connu() const { return connu_; }   // every coding named is read, and not too many
-    bool Aucun() const { return couches_.empty(); }
+    // Without any coding, the body is the page and goes to `sortie` as it is.
     Issue Décoder(QByteArrayView octets, const Sortie& sortie);
     // Every stream reached its end; a body that brought nothing at all counts as an empty page.
     bool Fini() const;

@@ -56,14 +56,12 @@ LecteurRéponseHttp::État LecteurRéponseHttp::LireCorps()
     const bool morceaux = !transfert_.isEmpty() && transferts.constLast().trimmed().toLower() == "chunked";
     if (morceaux)
         transferts.removeLast();
-    DécodeurContenuHttp décodeur(transfert_.isEmpty() ? codage_ : codage_ + ',' + transferts.join(','));
-    if (!décodeur.Connu()) {
+    décodeur_ = DécodeurContenuHttp(transfert_.isEmpty() ? codage_ : codage_ + ',' + transferts.join(','));
+    if (!décodeur_.Connu()) {
         état_ = État::CodageInconnu;
         attente_.clear();
         return état_;
     }
-    if (!décodeur.Aucun())
-        décodeur_ = std::make_unique<DécodeurContenuHttp>(std::move(décodeur));
     if (!transfert_.isEmpty()) {
         étape_ = morceaux ? Étape::TailleMorceau : Étape::JusquÀLaFin;
     } else if (!longueur_.isEmpty()) {
@@ -280,12 +278,8 @@ bool LecteurRéponseHttp::tailleMorceau(QByteArrayView ligne)
 
 void LecteurRéponseHttp::garder(QByteArrayView octets)
 {
-    if (!décodeur_) {
-        ajouter(octets);
-        return;
-    }
     // The cap is on the decoded page: a bomb stops there as a long page does.
-    const auto issue = décodeur_->Décoder(octets, [this](QByteArrayView page) { return ajouter(page); });
+    const auto issue = décodeur_.Décoder(octets, [this](QByteArrayView page) { return ajouter(page); });
     if (issue == DécodeurContenuHttp::Issue::Corrompu)
         état_ = État::Invalide;
 }
@@ -305,7 +299,7 @@ bool LecteurRéponseHttp::ajouter(QByteArrayView page)
 void LecteurRéponseHttp::finirCorps()
 {
     // A compressed stream that stops before its end is a page cut short.
-    état_ = décodeur_ && !décodeur_->Fini() ? État::Invalide : État::Fini;
+    état_ = décodeur_.Fini() ? État::Fini : État::Invalide;
 }
 
 QByteArray* LecteurRéponseHttp::champ(Champ c)

@@ -10,7 +10,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <memory>
 
 constexpr qint64 TailleMaxPageWeb = 1024 * 1024;
 // Real sites send a few KiB of headers; past this the answer is refused.
@@ -65,12 +64,11 @@ private:
     bool http10_ = false;   // the answer's version is below 1.1
     QByteArray typeContenu_;
     QByteArray emplacement_;
-    QByteArray transfert_;           // Transfer-Encoding, every value
-    QByteArray longueur_;            // Content-Length, every value
-    QByteArray codage_;              // Content-Encoding, every value
-    Champ dernier_ = Champ::Aucun;   // the header kept that a folded line goes on with
-    qint64 reste_ = 0;               // of the body or of the current chunk
-    // None when the body is the page itself.
-    std::unique_ptr<DécodeurContenuHttp> décodeur_;
+    QByteArray transfert_;                             // Transfer-Encoding, every value
+    QByteArray longueur_;                              // Content-Length, every value
+    QByteArray codage_;                                // Content-Encoding, every value
+    Champ dernier_ = Champ::Aucun;                     // the header kept that a folded line goes on with
+    qint64 reste_ = 0;                                 // of the body or of the current chunk
+    DécodeurContenuHttp décodeur_{QByteArrayView()};   // no coding until the answer names one
     QByteArray corps_;
 };
